@@ -1,0 +1,81 @@
+#include "app/Console.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/LevelCommands.h"
+#include "app/ScriptRunner.h"
+#include "app/Session.h"
+#include "platform/ui/Text.h"
+
+namespace sp {
+namespace {
+constexpr double kSettleSeconds = 0.5;  // game time after each command, so its effect shows
+
+const char* kHelp =
+    "commands: press METHOD [ARG] | tap PATH | answer right|wrong | run SECONDS | frames N |\n"
+    "          until ... | show PATH | prefs [KEY...] | call TYPE.METHOD [ARG] | help | quit\n";
+}  // namespace
+
+void PrintScreen(Engine& engine, std::ostream& out) {
+  out << "--- " << engine.activeSceneName() << "  t=" << engine.clock().time << "\n";
+  engine.ForEachActiveComponent([&](Component& c) {
+    if (auto* t = dynamic_cast<Text*>(&c); t && !t->text().empty())
+      out << "  " << t->gameObject().Path() << ": " << t->text() << "\n";
+  });
+  engine.ForEachActiveComponent([&](Component& c) {
+    auto* b = dynamic_cast<Button*>(&c);
+    if (!b || !b->Tappable()) return;
+    out << "  [" << b->gameObject().Path() << "]";
+    for (const auto& binding : b->onClick) out << " " << binding.Describe();
+    out << "\n";
+  });
+}
+
+int RunConsole(const CommandLine& cl) {
+  std::unique_ptr<Session> session;
+  try {
+    session = Session::Open(cl);
+  } catch (const StartupError& e) {
+    std::cerr << "storypick: " << e.what() << "\n";
+    return 2;
+  }
+  Engine& engine = session->engine();
+  if (!cl.traceCategories.empty()) {
+    engine.trace().SetFilter(cl.traceCategories);
+    engine.trace().SetOutput([](const std::string& line) { std::cout << line << '\n'; });
+  }
+  // Real time: each frame waits for its moment, at the game's frame-rate cap when it sets one.
+  auto next = std::chrono::steady_clock::now();
+  engine.SetFrameEndHook([&] {
+    const int cap = engine.application().targetFrameRate;
+    const double period = cap > 0 ? 1.0 / cap : engine.dt();
+    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(period));
+    std::this_thread::sleep_until(next);
+  });
+  ScriptRunner runner(engine);
+  AddLevelCommands(runner);
+  std::cout << kHelp;
+  int number = 0;
+  for (;;) {
+    next = std::chrono::steady_clock::now();
+    runner.RunSeconds(kSettleSeconds);
+    PrintScreen(engine, std::cout);
+    std::cout << "> " << std::flush;
+    std::string line;
+    if (!std::getline(std::cin, line) || line == "quit" || line == "exit") break;
+    if (line == "help") {
+      std::cout << kHelp;
+      continue;
+    }
+    try {
+      if (auto c = ParseScriptLine(line, ++number)) runner.Execute(*c);
+    } catch (const std::exception& e) {
+      std::cout << e.what() << "\n";
+    }
+  }
+  return 0;
+}
+
+}  // namespace sp

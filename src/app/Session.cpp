@@ -1,0 +1,119 @@
+#include "app/Session.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/GameTypes.h"
+#include "app/LevelCommands.h"
+#include "app/ScriptRunner.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+namespace sp {
+
+std::string DefaultPrefsPath() {
+  namespace fs = std::filesystem;
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local" / "share";
+  else base = fs::current_path();
+  return (base / "storypick" / "prefs.db").string();
+}
+
+std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
+  auto s = std::unique_ptr<Session>(new Session());
+  s->registry_ = MakeGameRegistry();
+  EngineOptions options;
+  options.dataDir = cl.dataDir;
+  options.dt = cl.dt;
+  options.seed = cl.seed;
+  try {
+    if (cl.deviceFile) options.device = DeviceProfile::Load(*cl.deviceFile);
+  } catch (const std::exception& e) {
+    throw StartupError(std::string("device profile: ") + e.what());
+  }
+  try {
+    if (cl.prefsFile) {
+      s->prefs_ = std::make_unique<SqlitePreferenceStore>(*cl.prefsFile);
+    } else if (cl.headless) {
+      s->prefs_ = std::make_unique<MemoryPreferenceStore>();
+    } else {
+      const std::string path = DefaultPrefsPath();
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      s->prefs_ = std::make_unique<SqlitePreferenceStore>(path);
+    }
+  } catch (const PreferenceError& e) {
+    throw StartupError(e.what());
+  } catch (const std::filesystem::filesystem_error& e) {
+    throw StartupError(std::string("preferences: ") + e.what());
+  }
+  try {
+    s->engine_ = std::make_unique<Engine>(options, s->registry_, *s->prefs_);
+    s->engine_->ValidateData();
+  } catch (const DataError& e) {
+    throw StartupError(e.what());
+  }
+  Engine& engine = *s->engine_;
+  if (cl.scene) {
+    if (engine.buildList().IndexOf(*cl.scene) < 0) throw StartupError("no scene \"" + *cl.scene + "\" in the build list");
+    engine.LoadScene(*cl.scene);
+  } else {
+    if (engine.buildList().scenes().empty()) throw StartupError(cl.dataDir + "/build.json lists no scene");
+    engine.LoadScene(0);
+  }
+  return s;
+}
+
+namespace {
+std::string ReadScript(const std::string& file) {
+  std::stringstream ss;
+  if (file == "-") {
+    ss << std::cin.rdbuf();
+    return ss.str();
+  }
+  std::ifstream in(file);
+  if (!in) throw StartupError("script \"" + file + "\" cannot be read");
+  ss << in.rdbuf();
+  return ss.str();
+}
+}  // namespace
+
+int RunHeadless(const CommandLine& cl) {
+  std::vector<ScriptCommand> commands;
+  std::unique_ptr<Session> session;
+  try {
+    if (cl.script) commands = ParseScript(ReadScript(*cl.script));
+    session = Session::Open(cl);
+  } catch (const ScriptError& e) {
+    std::cerr << "storypick: script " << e.what() << "\n";
+    return 2;
+  } catch (const StartupError& e) {
+    std::cerr << "storypick: " << e.what() << "\n";
+    return 2;
+  }
+  Engine& engine = session->engine();
+  engine.trace().SetFilter(cl.traceCategories);
+  engine.trace().SetOutput([](const std::string& line) { std::cout << line << '\n'; });
+  ScriptRunner runner(engine);
+  AddLevelCommands(runner);
+  try {
+    for (const auto& c : commands) {
+      try {
+        runner.Execute(c);
+      } catch (const CommandFailed& e) {
+        throw CommandFailed("line " + std::to_string(c.line) + ": " + e.what());
+      }
+    }
+    if (cl.autoplayLevels) Autoplay(runner, *cl.autoplayLevels);
+  } catch (const CommandFailed& e) {
+    std::cout.flush();
+    std::cerr << "storypick: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace sp

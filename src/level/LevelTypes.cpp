@@ -1,0 +1,5 @@
+#include "level/LevelTypes.h"
+
+namespace sp {
+void RegisterLevelTypes(TypeRegistry&) {}
+}  // namespace sp

@@ -1,0 +1,72 @@
+#include "platform/device/DeviceProfile.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace sp {
+namespace {
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& message) {
+  throw std::runtime_error(file + ": " + path + ": " + message);
+}
+
+std::string Text(const json& j, const char* key, const std::string& file) {
+  if (!j[key].is_string()) Fail(file, std::string("$.") + key, "expected a string");
+  return j[key].get<std::string>();
+}
+
+char Separator(const json& j, const char* key, const std::string& file) {
+  const auto s = Text(j, key, file);
+  if (s.size() != 1) Fail(file, std::string("$.") + key, "expected one character");
+  return s[0];
+}
+
+Reachability ParseReachability(const std::string& s, const std::string& file) {
+  if (s == "none") return Reachability::NotReachable;
+  if (s == "carrier") return Reachability::ViaCarrier;
+  if (s == "wifi") return Reachability::ViaLocalNetwork;
+  Fail(file, "$.reachability", "expected \"none\", \"carrier\" or \"wifi\"");
+}
+}  // namespace
+
+DeviceProfile DeviceProfile::FromJsonText(const std::string& text, const std::string& file) {
+  json j;
+  try {
+    j = json::parse(text);
+  } catch (const json::parse_error& e) {
+    Fail(file, "$", std::string("not JSON: ") + e.what());
+  }
+  if (!j.is_object()) Fail(file, "$", "expected an object");
+  DeviceProfile p;
+  for (const auto& [key, value] : j.items()) {
+    if (key == "platform") p.platform = Text(j, "platform", file);
+    else if (key == "language") p.language = Text(j, "language", file);
+    else if (key == "decimalSeparator") p.decimalSeparator = Separator(j, "decimalSeparator", file);
+    else if (key == "groupSeparator") p.groupSeparator = Separator(j, "groupSeparator", file);
+    else if (key == "reachability") p.reachability = ParseReachability(Text(j, "reachability", file), file);
+    else if (key == "packageIdentifier") p.packageIdentifier = Text(j, "packageIdentifier", file);
+    else if (key == "installedPackages") {
+      if (!value.is_array()) Fail(file, "$.installedPackages", "expected an array of strings");
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_string()) Fail(file, "$.installedPackages[" + std::to_string(i) + "]", "expected a string");
+        p.installedPackages.push_back(value[i].get<std::string>());
+      }
+    } else {
+      Fail(file, "$." + key, "unknown member");
+    }
+  }
+  return p;
+}
+
+DeviceProfile DeviceProfile::Load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return FromJsonText(ss.str(), path);
+}
+
+}  // namespace sp

@@ -1,0 +1,384 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+#include "platform/engine/ObjectBuilder.h"
+
+namespace sp {
+namespace {
+void MarkLive(GameObject& go, bool live, const std::function<void(GameObject&, bool)>& set) {
+  set(go, live);
+  for (const auto& c : go.children()) MarkLive(*c, live, set);
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options, const TypeRegistry& registry, PreferenceStore& prefs)
+    : options_(std::move(options)),
+      registry_(registry),
+      prefs_(prefs),
+      trace_(clock_),
+      random_(options_.seed),
+      scheduler_(clock_, log_),
+      buildList_(BuildList::Load(options_.dataDir)) {
+  clock_.deltaTime = options_.dt;
+  resources_ = std::make_unique<Resources>(*this, options_.dataDir);
+  log_.AddSink(std::make_shared<FunctionLogSink>([this](const LogLine& line) {
+    trace_.Emit("log", std::string(LevelName(line.level)) + " " + line.text);
+  }));
+  prefs_.SetObserver([this](const std::string& key, const std::optional<std::string>& value) {
+    trace_.Emit("prefs", value ? key + " = " + *value : (key == "*" ? std::string("delete all") : "delete " + key));
+  });
+}
+
+Engine::~Engine() {
+  prefs_.SetObserver(nullptr);
+  // Routines first: their frames may hold handles into the objects below.
+  scheduler_.Clear();
+  std::unordered_set<const Component*> dying;
+  for (auto* scene : {&active_, &persistent_}) {
+    for (auto& root : scene->roots) TearDown(*root, dying);
+    scene->roots.clear();
+  }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::LoadScene(const std::string& name) {
+  if (buildList_.IndexOf(name) < 0) {
+    log_.Error("Scene \"" + name + "\" is not in the build list; not loaded");
+    return;
+  }
+  requestedScene_ = name;
+}
+
+void Engine::LoadScene(int buildIndex) {
+  const auto& scenes = buildList_.scenes();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
+    log_.Error("Scene build index " + std::to_string(buildIndex) + " is out of range; not loaded");
+    return;
+  }
+  requestedScene_ = scenes[static_cast<size_t>(buildIndex)];
+}
+
+void Engine::ValidateData() {
+  for (const auto& name : buildList_.scenes()) {
+    const std::string file = options_.dataDir + "/scenes/" + name + ".json";
+    const Json doc = Resources::ReadJsonFile(file);
+    if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
+    ObjectBuilder(*this, file).BuildAll(doc["objects"], "objects");
+  }
+  for (const auto& path : resources_->TemplatePaths()) resources_->LoadTemplate(path);
+}
+
+void Engine::ApplySceneLoad() {
+  if (!requestedScene_) return;
+  const std::string name = *std::exchange(requestedScene_, std::nullopt);
+  // Build first: a scene whose data fails to load leaves the open scene as it was.
+  const std::string file = options_.dataDir + "/scenes/" + name + ".json";
+  std::vector<std::unique_ptr<GameObject>> roots;
+  try {
+    const Json doc = Resources::ReadJsonFile(file);
+    if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
+    roots = ObjectBuilder(*this, file).BuildAll(doc["objects"], "objects");
+  } catch (const DataError& e) {
+    log_.Error(std::string("Scene \"") + name + "\" not loaded: " + e.what());
+    return;
+  }
+  DestroyAll(active_.roots);
+  active_.name = name;
+  trace_.Emit("scene", "load " + name);
+  std::vector<GameObject*> added;
+  for (auto& r : roots) {
+    added.push_back(r.get());
+    Attach(std::move(r), nullptr);
+  }
+  // Every component present at load wakes before any of them starts (starts run later this frame).
+  for (GameObject* go : added) go->RefreshActive(true);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& go) {
+  GameObject* root = &go;
+  while (root->parent()) root = root->parent();
+  auto& roots = active_.roots;
+  auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == root; });
+  if (it == roots.end()) return;  // already kept, or not in a scene
+  persistent_.roots.push_back(std::move(*it));
+  roots.erase(it);
+}
+
+// ---------------------------------------------------------------- objects
+
+void Engine::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
+  MarkLive(*go, true, [](GameObject& g, bool live) { g.live_ = live; });
+  go->parent_ = parent;
+  if (parent)
+    parent->children_.push_back(std::move(go));
+  else
+    active_.roots.push_back(std::move(go));
+}
+
+GameObject& Engine::CreateObject(const std::string& name, GameObject* parent) {
+  auto go = std::make_unique<GameObject>(*this, name);
+  GameObject& ref = *go;
+  Attach(std::move(go), parent);
+  ref.RefreshActive(parent ? parent->activeInHierarchy() : true);
+  return ref;
+}
+
+GameObject* Engine::Instantiate(const Template& tpl, GameObject* parent) {
+  std::unique_ptr<GameObject> go;
+  try {
+    go = ObjectBuilder(*this, tpl.file).BuildOne(tpl.root);
+  } catch (const DataError& e) {
+    log_.Error(std::string("Instantiate of \"") + tpl.path + "\" failed: " + e.what());
+    return nullptr;
+  }
+  GameObject* raw = go.get();
+  Attach(std::move(go), parent);
+  trace_.Emit("scene", "instantiate " + tpl.path + " as " + raw->Path());
+  raw->RefreshActive(parent ? parent->activeInHierarchy() : true);
+  return raw;
+}
+
+GameObject* Engine::Instantiate(const Template& tpl, Vector3 position, Vector3 eulerAngles, GameObject* parent) {
+  // Placed before it wakes, so its Awake already sees where it stands.
+  std::unique_ptr<GameObject> go;
+  try {
+    go = ObjectBuilder(*this, tpl.file).BuildOne(tpl.root);
+  } catch (const DataError& e) {
+    log_.Error(std::string("Instantiate of \"") + tpl.path + "\" failed: " + e.what());
+    return nullptr;
+  }
+  go->transform().SetLocalPosition(position);
+  go->transform().SetLocalEulerAngles(eulerAngles);
+  GameObject* raw = go.get();
+  Attach(std::move(go), parent);
+  trace_.Emit("scene", "instantiate " + tpl.path + " as " + raw->Path());
+  raw->RefreshActive(parent ? parent->activeInHierarchy() : true);
+  return raw;
+}
+
+void Engine::Destroy(GameObject& go) {
+  if (go.destroyRequested_) return;
+  go.destroyRequested_ = true;
+  pendingDestroy_.push_back(go.SelfRef());
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& go) {
+    fn(go);
+    for (const auto& c : go.children()) walk(*c);
+  };
+  for (const auto* scene : {&active_, &persistent_})
+    for (const auto& r : scene->roots) walk(*r);
+}
+
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) const {
+  ForEachObject([&](GameObject& go) {
+    if (!go.activeInHierarchy()) return;
+    for (const auto& c : go.components()) fn(*c);
+  });
+}
+
+GameObject* Engine::Find(const std::string& path) const {
+  const auto slash = path.find('/');
+  const std::string head = path.substr(0, slash);
+  for (const auto* scene : {&active_, &persistent_})
+    for (const auto& r : scene->roots) {
+      if (r->name() != head) continue;
+      GameObject* go = r.get();
+      size_t start = slash;
+      while (go && start != std::string::npos) {
+        const size_t next = path.find('/', start + 1);
+        go = go->FindChild(path.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1));
+        start = next;
+      }
+      if (go) return go;
+    }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::WakeComponent(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
+    if (c.hooks_ & kHookLateUpdate) lateUpdaters_.push_back(&c);
+    if (c.hooks_ & kHookTimeline) timelines_.push_back(&c);
+    Guard(&c, "Awake", [&] { c.Awake(); });
+  }
+  // Awake may have deactivated or destroyed its own object.
+  if (c.owner_->activeInHierarchy_) Enable(c);
+}
+
+void Engine::Enable(Component& c) {
+  if (c.enabledCalled_) return;
+  c.enabledCalled_ = true;
+  Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    pendingStarts_.push_back(c.SelfRef());
+  }
+}
+
+void Engine::OnBecameActive(GameObject& go) {
+  // Index loop: a hook may add components to this object.
+  for (size_t i = 0; i < go.components_.size() && go.activeInHierarchy_; ++i) WakeComponent(*go.components_[i]);
+}
+
+void Engine::OnBecameInactive(GameObject& go) {
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    ++c.routineEpoch_;  // a deactivated object's routines stop
+    if (!c.enabledCalled_) continue;
+    c.enabledCalled_ = false;
+    Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+  }
+}
+
+void Engine::RunStarts() {
+  std::vector<Ref<Component>> batch;
+  batch.swap(pendingStarts_);
+  for (auto& ref : batch) {
+    Component* c = ref.get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || c->owner_->destroyRequested_) continue;
+    if (!c->owner_->activeInHierarchy_) continue;  // queued again when it is enabled
+    c->started_ = true;
+    Guard(c, "Start", [&] { c->Start(); });
+  }
+}
+
+void Engine::RunHook(unsigned hook, const char* name, void (Component::*fn)()) {
+  auto& list = hook == kHookUpdate ? updaters_ : hook == kHookLateUpdate ? lateUpdaters_ : timelines_;
+  const bool needsStart = hook != kHookTimeline;
+  // Components added meanwhile join next frame; none is freed before the destruction stage.
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->owner_->activeInHierarchy_ || c->owner_->destroyRequested_) continue;
+    if (needsStart && !c->started_) continue;
+    Guard(c, name, [&] { (c->*fn)(); });
+  }
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::Step() {
+  ApplySceneLoad();                                   // 1
+  if (firstFrame_) {                                  // 2
+    firstFrame_ = false;
+  } else {
+    ++clock_.frameCount;
+    clock_.time = static_cast<double>(clock_.frameCount) * options_.dt;
+  }
+  clock_.deltaTime = options_.dt;
+  RunStarts();                                        // 3
+  std::vector<std::function<void()>> input;           // 4
+  input.swap(input_);
+  for (auto& action : input) Guard(nullptr, "input", action);
+  mainThread_.Drain([this](const std::function<void()>& job) { Guard(nullptr, "main-thread job", job); });
+  RunHook(kHookUpdate, "Update", &Component::Update);  // 5
+  scheduler_.RunDue();                                // 6
+  // 7: tweens have no stage of their own yet.
+  RunHook(kHookTimeline, "TimelineUpdate", &Component::TimelineUpdate);  // 8
+  RunHook(kHookLateUpdate, "LateUpdate", &Component::LateUpdate);        // 9
+  scheduler_.RunEndOfFrame();                         // 10
+  if (frameEnd_) frameEnd_();
+  DestroyPending();                                   // 11
+}
+
+void Engine::QueueInput(std::function<void()> action) { input_.push_back(std::move(action)); }
+
+void Engine::DestroyPending() {
+  // Destruction hooks may ask for more destruction; finish it all this frame.
+  for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
+    std::vector<Ref<GameObject>> batch;
+    batch.swap(pendingDestroy_);
+    std::unordered_set<const Component*> dying;
+    for (auto& ref : batch) {
+      GameObject* go = ref.get();
+      if (!go) continue;  // went with an ancestor
+      TearDown(*go, dying);
+      auto& siblings = go->parent_ ? go->parent_->children_
+                                   : (std::any_of(active_.roots.begin(), active_.roots.end(),
+                                                  [&](const auto& r) { return r.get() == go; })
+                                          ? active_.roots
+                                          : persistent_.roots);
+      siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == go; }),
+                     siblings.end());
+    }
+    Forget(dying);
+  }
+}
+
+void Engine::DestroyAll(std::vector<std::unique_ptr<GameObject>>& roots) {
+  std::unordered_set<const Component*> dying;
+  for (auto& r : roots) TearDown(*r, dying);
+  roots.clear();
+  Forget(dying);
+}
+
+// Runs the destruction hooks below `go` and ends every lifetime, so handles empty before the memory goes.
+void Engine::TearDown(GameObject& go, std::unordered_set<const Component*>& dying) {
+  for (size_t i = 0; i < go.children_.size(); ++i) TearDown(*go.children_[i], dying);
+  for (auto& c : go.components_) {
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      Guard(c.get(), "OnDisable", [&] { c->OnDisable(); });
+    }
+    if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+  }
+  for (auto& c : go.components_) {
+    c->life_.End();
+    dying.insert(c.get());
+  }
+  go.life_.End();
+  go.live_ = false;
+  go.activeInHierarchy_ = false;
+}
+
+void Engine::Forget(const std::unordered_set<const Component*>& dying) {
+  if (dying.empty()) return;
+  for (auto* list : {&updaters_, &lateUpdaters_, &timelines_})
+    list->erase(std::remove_if(list->begin(), list->end(), [&](Component* c) { return dying.count(c) > 0; }), list->end());
+}
+
+// ---------------------------------------------------------------- calls
+
+void Engine::Guard(const Component* who, const char* what, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    log_.Error((who ? who->Describe() + " " : std::string()) + what + ": " + e.what());
+  } catch (...) {
+    log_.Error((who ? who->Describe() + " " : std::string()) + what + ": unknown exception");
+  }
+}
+
+void Engine::Call(const Binding& binding) {
+  Component* target = binding.target.get();
+  if (!target || !binding.method) {
+    log_.Error("Call to " + binding.Describe() + " skipped: its target is gone");
+    return;
+  }
+  trace_.Emit("call", binding.Describe());
+  Guard(target, binding.method->name.c_str(), [&] { binding.method->call(*target, binding.arg); });
+}
+
+bool Engine::CallByName(Component& target, const std::string& method, const MethodArg& arg) {
+  const MethodInfo* m = target.type().FindMethod(method);
+  if (!m || static_cast<size_t>(m->arg) != arg.index()) {
+    log_.Error(target.Describe() + " has no target \"" + method + "\" taking " + (m ? ArgKindName(m->arg) : "that argument"));
+    return false;
+  }
+  Binding b{target.SelfRef(), m, target.TypeName(), arg};
+  Call(b);
+  return true;
+}
+
+void Engine::TraceUi(const std::string& details) { trace_.Emit("ui", details); }
+
+}  // namespace sp

@@ -1,0 +1,152 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include "platform/device/DeviceProfile.h"
+#include "platform/engine/Binding.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Trace.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace sp {
+
+struct EngineOptions {
+  std::string dataDir = "data";
+  double dt = 1.0 / 60.0;  // the fixed frame step
+  uint64_t seed = 1;
+  DeviceProfile device;
+};
+
+// Process-wide application settings and services of the phone's app object.
+struct Application {
+  int targetFrameRate = -1;  // -1: no cap
+};
+
+// The engine: scenes, objects, the frame loop and the services the game reaches through its
+// components. One main thread; other threads only post to mainThread().
+class Engine {
+ public:
+  Engine(EngineOptions options, const TypeRegistry& registry, PreferenceStore& prefs);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- scenes
+  // Takes effect at the start of the next frame. An unknown scene is logged and ignored.
+  void LoadScene(const std::string& name);
+  void LoadScene(int buildIndex);
+  const std::string& activeSceneName() const { return active_.name; }
+  const BuildList& buildList() const { return buildList_; }
+  // Builds every listed scene and every template once without waking them; throws DataError.
+  void ValidateData();
+  void DontDestroyOnLoad(GameObject& go);
+
+  // --- objects
+  // A new empty object at the top level of the active scene (or under `parent`), awake at once.
+  GameObject& CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // A copy of a template, woken inside the call. Without a position, at the template's own.
+  GameObject* Instantiate(const Template& tpl, GameObject* parent = nullptr);
+  GameObject* Instantiate(const Template& tpl, Vector3 position, Vector3 eulerAngles, GameObject* parent = nullptr);
+  // Deferred to the end of the frame.
+  void Destroy(GameObject& go);
+  // Components of type T on objects active in the hierarchy, in every loaded scene.
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> found;
+    ForEachActiveComponent([&](Component& c) {
+      if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+    });
+    return found;
+  }
+  void ForEachActiveComponent(const std::function<void(Component&)>& fn) const;
+  void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+  // By path "Root/Child" in the loaded scenes; null when absent.
+  GameObject* Find(const std::string& path) const;
+
+  // --- frame loop
+  void Step();
+  const Clock& clock() const { return clock_; }
+  double dt() const { return options_.dt; }
+  // Input gathered by the front end, dispatched at the input stage of the next frame.
+  void QueueInput(std::function<void()> action);
+  // Called after the end-of-frame stage, where the front end draws.
+  void SetFrameEndHook(std::function<void()> hook) { frameEnd_ = std::move(hook); }
+
+  // --- by-name dispatch and safe calls
+  void Call(const Binding& binding);
+  // Calls a registered no-argument or one-argument target; logs when there is none.
+  bool CallByName(Component& target, const std::string& method, const MethodArg& arg = std::monostate{});
+  // Runs fn, catching and logging what escapes it ("<Type on path> <what>: <message>").
+  void Guard(const Component* who, const char* what, const std::function<void()>& fn);
+
+  // --- services
+  Log& log() { return log_; }
+  Trace& trace() { return trace_; }
+  PreferenceStore& prefs() { return prefs_; }
+  Resources& resources() { return *resources_; }
+  const TypeRegistry& registry() const { return registry_; }
+  Random& random() { return random_; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Application& application() { return application_; }
+  const DeviceProfile& device() const { return options_.device; }
+  const std::string& dataDir() const { return options_.dataDir; }
+
+  // --- used by GameObject and Component
+  void OnBecameActive(GameObject& go);
+  void OnBecameInactive(GameObject& go);
+  void WakeComponent(Component& c);
+  void TraceUi(const std::string& details);
+
+ private:
+  void ApplySceneLoad();
+  void BuildScene(const std::string& name);
+  void DestroyAll(std::vector<std::unique_ptr<GameObject>>& roots);
+  void RunStarts();
+  void RunHook(unsigned hook, const char* name, void (Component::*fn)());
+  void DestroyPending();
+  void TearDown(GameObject& go, std::unordered_set<const Component*>& dying);
+  void Forget(const std::unordered_set<const Component*>& dying);
+  void Attach(std::unique_ptr<GameObject> go, GameObject* parent);
+  void Enable(Component& c);
+
+  EngineOptions options_;
+  const TypeRegistry& registry_;
+  PreferenceStore& prefs_;
+  Clock clock_;
+  Log log_;
+  Trace trace_;
+  Random random_;
+  MainThreadQueue mainThread_;
+  Scheduler scheduler_;
+  Application application_;
+  BuildList buildList_;
+  std::unique_ptr<Resources> resources_;
+
+  Scene active_;
+  Scene persistent_;  // objects kept across loads
+  std::optional<std::string> requestedScene_;
+  bool firstFrame_ = true;
+
+  std::vector<Component*> updaters_, lateUpdaters_, timelines_;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<std::function<void()>> input_;
+  std::function<void()> frameEnd_;
+};
+
+}  // namespace sp

@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace sp {
+
+// Work that other threads hand to the main thread; drained once a frame, in the order posted.
+class MainThreadQueue {
+ public:
+  void Post(std::function<void()> job);
+  // Runs what was posted before the call; jobs posted meanwhile wait for the next drain.
+  void Drain(const std::function<void(const std::function<void()>&)>& run);
+  size_t Pending() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::function<void()>> jobs_;
+};
+
+}  // namespace sp

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/engine/Math.h"
+
+namespace sp {
+
+class GameObject;
+
+// Position, rotation (Euler degrees) and scale of an object relative to its parent.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+  Transform* parent() const;
+
+  Vector3 localPosition() const { return localPosition_; }
+  Vector3 localEulerAngles() const { return localEuler_; }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+  void SetLocalScale(Vector3 s);
+
+  // World-space values through the parents.
+  Vector3 position() const;
+  Vector3 lossyScale() const;
+  void SetPosition(Vector3 world);
+
+ private:
+  GameObject& owner_;
+  Vector3 localPosition_;
+  Vector3 localEuler_;
+  Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace sp

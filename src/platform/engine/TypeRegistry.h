@@ -1,0 +1,138 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Hooks.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/MethodArg.h"
+
+namespace sp {
+
+class DecodeContext;
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const Json&, DecodeContext&)> decode;
+};
+
+struct MethodInfo {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(Component&, const MethodArg&)> call;
+};
+
+// Everything the engine knows of a component type: how to make one, which fields data may set and
+// which targets buttons, markers and Invoke may call by name.
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  unsigned hooks = 0;
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+  std::function<Component*()> published;  // the type's published instance, when it has one
+
+  const FieldInfo* FindField(const std::string& n) const;
+  const MethodInfo* FindMethod(const std::string& n) const;
+};
+
+template <class T>
+class TypeBuilder;
+
+class TypeRegistry {
+ public:
+  // Registers T under `name`; T::Reflect(TypeBuilder<T>&), when present, adds fields and targets.
+  template <class T>
+  TypeInfo& Add(const std::string& name);
+
+  const TypeInfo* Find(const std::string& name) const;
+  const TypeInfo* Find(std::type_index type) const;
+  std::vector<std::string> Names() const;
+
+ private:
+  std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
+  std::map<std::type_index, TypeInfo*> byType_;
+};
+
+// Field decoders: specialise FieldCodec<V> for a new field type.
+template <class V, class Enable = void>
+struct FieldCodec;
+
+template <class V>
+void DecodeField(const Json& j, V& out, DecodeContext& ctx) {
+  FieldCodec<V>::Decode(j, out, ctx);
+}
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class V, class Owner>
+  TypeBuilder& Field(const std::string& name, V Owner::*member) {
+    info_.fields.push_back({name, [member](Component& c, const Json& j, DecodeContext& ctx) {
+                              DecodeField(j, static_cast<T&>(c).*member, ctx);
+                            }});
+    return *this;
+  }
+  template <class Owner>
+  TypeBuilder& Method(const std::string& name, void (Owner::*fn)()) {
+    info_.methods.push_back({name, ArgKind::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  template <class Owner>
+  TypeBuilder& Method(const std::string& name, void (Owner::*fn)(int)) {
+    return Add1<int>(name, ArgKind::Int, fn);
+  }
+  template <class Owner>
+  TypeBuilder& Method(const std::string& name, void (Owner::*fn)(float)) {
+    return Add1<float>(name, ArgKind::Float, fn);
+  }
+  template <class Owner>
+  TypeBuilder& Method(const std::string& name, void (Owner::*fn)(bool)) {
+    return Add1<bool>(name, ArgKind::Bool, fn);
+  }
+  template <class Owner>
+  TypeBuilder& Method(const std::string& name, void (Owner::*fn)(const std::string&)) {
+    info_.methods.push_back({name, ArgKind::Text, [fn](Component& c, const MethodArg& a) {
+                               (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+                             }});
+    return *this;
+  }
+  // The static field the type publishes its instance in, for the script runner's `call`.
+  template <class P>
+  TypeBuilder& Published(const P& instance) {
+    info_.published = [&instance]() -> Component* { return instance.get(); };
+    return *this;
+  }
+
+ private:
+  template <class A, class Fn>
+  TypeBuilder& Add1(const std::string& name, ArgKind kind, Fn fn) {
+    info_.methods.push_back({name, kind, [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(std::get<A>(a)); }});
+    return *this;
+  }
+  TypeInfo& info_;
+};
+
+template <class T>
+TypeInfo& TypeRegistry::Add(const std::string& name) {
+  auto info = std::make_unique<TypeInfo>();
+  info->name = name;
+  info->type = std::type_index(typeid(T));
+  info->hooks = HookMaskOf<T>();
+  info->create = [] { return std::make_unique<T>(); };
+  TypeBuilder<T> builder(*info);
+  if constexpr (requires { T::Reflect(builder); }) T::Reflect(builder);
+  TypeInfo& ref = *info;
+  byType_[info->type] = info.get();
+  byName_[name] = std::move(info);
+  return ref;
+}
+
+}  // namespace sp

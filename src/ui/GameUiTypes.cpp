@@ -1,0 +1,5 @@
+#include "ui/GameUiTypes.h"
+
+namespace sp {
+void RegisterGameUiTypes(TypeRegistry&) {}
+}  // namespace sp
