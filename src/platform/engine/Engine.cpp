@@ -61,25 +61,24 @@ void Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::ValidateData() {
-  for (const auto& name : buildList_.scenes()) {
-    const std::string file = options_.dataDir + "/scenes/" + name + ".json";
-    const Json doc = Resources::ReadJsonFile(file);
-    if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
-    ObjectBuilder(*this, file).BuildAll(doc["objects"], "objects");
-  }
+  for (const auto& name : buildList_.scenes()) BuildSceneObjects(name);
   for (const auto& path : resources_->TemplatePaths()) resources_->LoadTemplate(path);
+}
+
+std::vector<std::unique_ptr<GameObject>> Engine::BuildSceneObjects(const std::string& name) {
+  const std::string file = options_.dataDir + "/scenes/" + name + ".json";
+  const Json doc = Resources::ReadJsonFile(file);
+  if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
+  return ObjectBuilder(*this, file).BuildAll(doc["objects"], "objects");
 }
 
 void Engine::ApplySceneLoad() {
   if (!requestedScene_) return;
   const std::string name = *std::exchange(requestedScene_, std::nullopt);
   // Build first: a scene whose data fails to load leaves the open scene as it was.
-  const std::string file = options_.dataDir + "/scenes/" + name + ".json";
   std::vector<std::unique_ptr<GameObject>> roots;
   try {
-    const Json doc = Resources::ReadJsonFile(file);
-    if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
-    roots = ObjectBuilder(*this, file).BuildAll(doc["objects"], "objects");
+    roots = BuildSceneObjects(name);
   } catch (const DataError& e) {
     log_.Error(std::string("Scene \"") + name + "\" not loaded: " + e.what());
     return;
@@ -125,23 +124,14 @@ GameObject& Engine::CreateObject(const std::string& name, GameObject* parent) {
   return ref;
 }
 
-GameObject* Engine::Instantiate(const Template& tpl, GameObject* parent) {
-  std::unique_ptr<GameObject> go;
-  try {
-    go = ObjectBuilder(*this, tpl.file).BuildOne(tpl.root);
-  } catch (const DataError& e) {
-    log_.Error(std::string("Instantiate of \"") + tpl.path + "\" failed: " + e.what());
-    return nullptr;
-  }
-  GameObject* raw = go.get();
-  Attach(std::move(go), parent);
-  trace_.Emit("scene", "instantiate " + tpl.path + " as " + raw->Path());
-  raw->RefreshActive(parent ? parent->activeInHierarchy() : true);
-  return raw;
-}
+GameObject* Engine::Instantiate(const Template& tpl, GameObject* parent) { return Spawn(tpl, nullptr, parent); }
 
 GameObject* Engine::Instantiate(const Template& tpl, Vector3 position, Vector3 eulerAngles, GameObject* parent) {
-  // Placed before it wakes, so its Awake already sees where it stands.
+  const std::pair<Vector3, Vector3> placement{position, eulerAngles};
+  return Spawn(tpl, &placement, parent);
+}
+
+GameObject* Engine::Spawn(const Template& tpl, const std::pair<Vector3, Vector3>* placement, GameObject* parent) {
   std::unique_ptr<GameObject> go;
   try {
     go = ObjectBuilder(*this, tpl.file).BuildOne(tpl.root);
@@ -149,8 +139,11 @@ GameObject* Engine::Instantiate(const Template& tpl, Vector3 position, Vector3 e
     log_.Error(std::string("Instantiate of \"") + tpl.path + "\" failed: " + e.what());
     return nullptr;
   }
-  go->transform().SetLocalPosition(position);
-  go->transform().SetLocalEulerAngles(eulerAngles);
+  // Placed before it wakes, so its Awake already sees where it stands.
+  if (placement) {
+    go->transform().SetLocalPosition(placement->first);
+    go->transform().SetLocalEulerAngles(placement->second);
+  }
   GameObject* raw = go.get();
   Attach(std::move(go), parent);
   trace_.Emit("scene", "instantiate " + tpl.path + " as " + raw->Path());

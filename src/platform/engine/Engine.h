@@ -114,7 +114,8 @@ class Engine {
 
  private:
   void ApplySceneLoad();
-  void BuildScene(const std::string& name);
+  // The objects of scene `name`, built and unwoken; throws DataError.
+  std::vector<std::unique_ptr<GameObject>> BuildSceneObjects(const std::string& name);
   void DestroyAll(std::vector<std::unique_ptr<GameObject>>& roots);
   void RunStarts();
   void RunHook(unsigned hook, const char* name, void (Component::*fn)());
@@ -122,6 +123,8 @@ class Engine {
   void TearDown(GameObject& go, std::unordered_set<const Component*>& dying);
   void Forget(const std::unordered_set<const Component*>& dying);
   void Attach(std::unique_ptr<GameObject> go, GameObject* parent);
+  // Builds a copy of `tpl`, optionally placed at (position, euler), and wakes it.
+  GameObject* Spawn(const Template& tpl, const std::pair<Vector3, Vector3>* placement, GameObject* parent);
   void Enable(Component& c);
 
   EngineOptions options_;
