@@ -73,7 +73,7 @@ int RunStorypick(int argc, const char* const* argv) {
   try {
     cl = ParseCommandLine(argc, argv);
   } catch (const UsageError& e) {
-    std::cerr << "storypick: " << e.what() << "\n" << UsageText();
+    std::cerr << "storypick: " << e.what() << " (storypick --help shows the usage)\n";
     return 2;
   }
   if (cl.help) {

@@ -1,5 +1,13 @@
 #include "ui/GameUiTypes.h"
 
+#include "ui/AudioManager.h"
+#include "ui/LeftUI.h"
+
 namespace sp {
-void RegisterGameUiTypes(TypeRegistry&) {}
+
+void RegisterGameUiTypes(TypeRegistry& registry) {
+  registry.Add<AudioManager>("AudioManager");
+  registry.Add<LeftUI>("LeftUI");
+}
+
 }  // namespace sp

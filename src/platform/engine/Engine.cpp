@@ -67,9 +67,14 @@ void Engine::ValidateData() {
 
 std::vector<std::unique_ptr<GameObject>> Engine::BuildSceneObjects(const std::string& name) {
   const std::string file = options_.dataDir + "/scenes/" + name + ".json";
-  const Json doc = Resources::ReadJsonFile(file);
-  if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
-  return ObjectBuilder(*this, file).BuildAll(doc["objects"], "objects");
+  // Parsed once: the scene "Game" is loaded again for every level.
+  auto it = sceneDocuments_.find(name);
+  if (it == sceneDocuments_.end()) {
+    Json doc = Resources::ReadJsonFile(file);
+    if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
+    it = sceneDocuments_.emplace(name, std::move(doc)).first;
+  }
+  return ObjectBuilder(*this, file).BuildAll(it->second["objects"], "objects");
 }
 
 void Engine::ApplySceneLoad() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -140,6 +141,7 @@ class Engine {
   BuildList buildList_;
   std::unique_ptr<Resources> resources_;
 
+  std::map<std::string, Json> sceneDocuments_;
   Scene active_;
   Scene persistent_;  // objects kept across loads
   std::optional<std::string> requestedScene_;

@@ -1,0 +1,103 @@
+#include "level/LevelManager.h"
+
+#include <climits>
+
+#include "level/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/timeline/TimelinePlayer.h"
+
+namespace sp {
+
+void LevelManager::Awake() { instance.Publish(this); }
+
+void LevelManager::LoadLevel() {
+  Engine& e = engine();
+  const long long number = static_cast<long long>(e.prefs().GetInt("CurrentLevel", 0)) + 1;
+  templatePath_ = "level/Level" + std::to_string(number);
+  // A stored index one short of INT_MAX (or beyond) has no level and no int number to show.
+  currentLevel = number > INT_MAX ? INT_MAX : static_cast<int>(number);
+
+  TemplatePtr tpl;
+  try {
+    tpl = e.resources().LoadTemplate(templatePath_);
+  } catch (const DataError& err) {
+    e.log().Error("Level template \"" + templatePath_ + "\" is broken, no level to play: " + err.what());
+    return;
+  }
+  if (!tpl) {
+    e.log().Error("Level template \"" + templatePath_ + "\" not found (the game has " + std::to_string(totalLevel) +
+                  " levels); no level to play");
+    return;
+  }
+  GameObject* root = e.Instantiate(*tpl);  // at its authored position, no parent
+  if (!root) return;                       // the engine has logged why
+  levelPrb_ = RefTo(root);
+
+  // Only the root counts, and only a direct child is the character.
+  levelData = RefTo(root->GetComponent<LevelData>());
+  singleLevel = RefTo(root->GetComponent<SingleLevel>());
+  GameObject* girl = root->FindChild("Girl");
+  _mainCharacter = RefTo(girl ? &girl->transform() : nullptr);
+  auto* player = root->GetComponent<TimelinePlayer>();
+  With(*this, GameManager::instance, [&](GameManager& gm) { gm.currentTimelinePlayer = RefTo(player); });
+
+  auto missing = [&](const char* what) {
+    e.log().Error("Level template \"" + templatePath_ + "\": " + what);
+  };
+  if (!levelData) missing("no LevelData on the root object");
+  if (!singleLevel) missing("no SingleLevel on the root object");
+  if (!player) missing("no TimelinePlayer on the root object");
+  if (!_mainCharacter) missing("no direct child \"Girl\" for the camera to follow");
+}
+
+void LevelManager::ReportMissing(int q, const char* array, size_t size, const char* who) const {
+  engine().log().Error("Level template \"" + templatePath_ + "\": question " + std::to_string(q) + " has no entry in " +
+                       array + " (it holds " + std::to_string(size) + "); " + who + " skipped");
+}
+
+std::optional<int> LevelManager::AnswerAt(int q, const char* who) const {
+  const LevelData* d = levelData.get();
+  if (!d) {
+    engine().log().Error("No level data loaded (\"" + templatePath_ + "\"); " + who + " skipped");
+    return std::nullopt;
+  }
+  if (q < 0 || static_cast<size_t>(q) >= d->answer.size()) {
+    ReportMissing(q, "answer", d->answer.size(), who);
+    return std::nullopt;
+  }
+  return d->answer[static_cast<size_t>(q)];
+}
+
+std::optional<OptionSprite> LevelManager::OptionSpriteAt(int q, const char* who) const {
+  const LevelData* d = levelData.get();
+  if (!d) {
+    engine().log().Error("No level data loaded (\"" + templatePath_ + "\"); " + who + " skipped");
+    return std::nullopt;
+  }
+  if (q < 0 || static_cast<size_t>(q) >= d->optionSprite.size()) {
+    ReportMissing(q, "optionSprite", d->optionSprite.size(), who);
+    return std::nullopt;
+  }
+  return d->optionSprite[static_cast<size_t>(q)];
+}
+
+std::optional<TimeRange> LevelManager::TimeRangeAt(int q, const char* who) const {
+  const SingleLevel* s = singleLevel.get();
+  if (!s) {
+    engine().log().Error("No branch frames loaded (\"" + templatePath_ + "\"); " + who + " skipped");
+    return std::nullopt;
+  }
+  if (q < 0 || static_cast<size_t>(q) >= s->sceneTimeRange.size()) {
+    ReportMissing(q, "sceneTimeRange", s->sceneTimeRange.size(), who);
+    return std::nullopt;
+  }
+  return s->sceneTimeRange[static_cast<size_t>(q)];
+}
+
+void LevelManager::Reflect(TypeBuilder<LevelManager>& t) {
+  t.Field("totalLevel", &LevelManager::totalLevel);
+  t.Method("LoadLevel", &LevelManager::LoadLevel);
+  t.Published(instance);
+}
+
+}  // namespace sp

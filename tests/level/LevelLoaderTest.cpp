@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "level/GameSceneHarness.h"
+#include "platform/engine/Json.h"
+#include "support/TestWorld.h"
+
+namespace sp::leveltest {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(LevelLoader, LoadsTheStoredLevelsTemplateWhereItWasAuthored) {
+  struct Case {
+    std::optional<int> stored;
+    int number;
+  };
+  for (const Case c : {Case{std::nullopt, 1}, Case{0, 1}, Case{9, 10}}) {
+    SCOPED_TRACE(c.number);
+    GameScene s;
+    if (c.stored) s.prefs.SetInt("CurrentLevel", *c.stored);
+    s.Open();
+    LevelManager& lm = s.levels();
+    EXPECT_EQ(lm.currentLevel, c.number);
+    EXPECT_EQ(lm.templatePath(), "level/Level" + std::to_string(c.number));
+    GameObject* root = lm.levelInstance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "Level" + std::to_string(c.number));
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_EQ(root->transform().position(), (Vector3{0, -1, 0})) << "at the template's own position, not the origin";
+    EXPECT_EQ(lm.levelData.get(), root->GetComponent<LevelData>());
+    EXPECT_EQ(lm.singleLevel.get(), root->GetComponent<SingleLevel>());
+    EXPECT_EQ(s.game().currentTimelinePlayer.get(), root->GetComponent<TimelinePlayer>());
+    ASSERT_NE(lm._mainCharacter.get(), nullptr);
+    EXPECT_EQ(&lm._mainCharacter.get()->gameObject(), root->FindChild("Girl"));
+    EXPECT_EQ(lm.currentSubLevel, 0);
+    EXPECT_TRUE(s.timeline().playing()) << "the template's timeline plays by itself";
+  }
+}
+
+// One past the last level (and any other number without a template): logged, nothing played,
+// and the scene keeps running.
+TEST(LevelLoader, ALevelPastTheLastIsLoggedAndNothingPlays) {
+  GameScene s;
+  s.prefs.SetInt("CurrentLevel", 10);
+  s.Open();
+  EXPECT_TRUE(s.Logged(LogLevel::Error, "Level template \"level/Level11\" not found (the game has 10 levels)"));
+  EXPECT_EQ(s.levels().levelInstance(), nullptr);
+  EXPECT_EQ(s.game().currentTimelinePlayer.get(), nullptr);
+  s.Frames(300);
+  // What a stray call reaches now is logged, not a crash.
+  s.game().OpenOption();
+  s.game().GoCorrectScene();
+  s.game().OnRevive();
+  s.game().ResetLevel();
+  s.Frames(5);
+  EXPECT_EQ(s.levels().currentSubLevel, 0);
+  EXPECT_TRUE(s.Logged(LogLevel::Error, "no level timeline is loaded"));
+}
+
+// ---------------------------------------------------------------- broken templates
+
+// A copy of the shipped data whose level 1 the test rewrites.
+class BrokenLevel : public ::testing::Test {
+ protected:
+  test::TempDataDir dir;
+
+  void SetUp() override { fs::copy(STORYPICK_DATA_DIR, dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing); }
+
+  Json ShippedLevel(int n) const {
+    return Resources::ReadJsonFile(std::string(STORYPICK_DATA_DIR) + "/resources/level/Level" + std::to_string(n) + ".json");
+  }
+  void WriteLevel(int n, const Json& level) const {
+    dir.Write("resources/level/Level" + std::to_string(n) + ".json", level.dump(2));
+  }
+  static void RemoveComponent(Json& object, const std::string& type) {
+    auto& list = object["components"];
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if ((*it)["type"] == type) {
+        list.erase(it);
+        return;
+      }
+  }
+};
+
+TEST_F(BrokenLevel, AMissingPieceIsNamedAndTheSceneGoesOn) {
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> breakIt;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no LevelData", [](Json& l) { RemoveComponent(l, "LevelData"); }, "\"level/Level1\": no LevelData on the root object"},
+      {"no SingleLevel", [](Json& l) { RemoveComponent(l, "SingleLevel"); }, "\"level/Level1\": no SingleLevel on the root object"},
+      {"no TimelinePlayer", [](Json& l) { RemoveComponent(l, "TimelinePlayer"); },
+       "\"level/Level1\": no TimelinePlayer on the root object"},
+      {"Girl one level down",
+       [](Json& l) {
+         Json girl = l["children"][1];
+         l["children"].erase(1);
+         l["children"][0]["children"] = Json::array({girl});
+       },
+       "\"level/Level1\": no direct child \"Girl\""},
+      {"not valid level data", [](Json& l) { l["components"].push_back({{"type", "NoSuchComponent"}}); },
+       "Level template \"level/Level1\" is broken, no level to play"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json level = ShippedLevel(1);
+    c.breakIt(level);
+    WriteLevel(1, level);
+    GameScene s(dir.path());
+    s.Open();
+    EXPECT_TRUE(s.Logged(LogLevel::Error, c.logged)) << ::testing::PrintToString(s.LogTexts());
+    const Vector3 cameraAt = s.camera().transform().position();
+    // Play on and tap whatever can be tapped: errors in the log, never a crash or a bad read.
+    for (int i = 0; i < 40; ++i) {
+      s.Frames(15);
+      s.AnswerButton(1).Tap();
+    }
+    if (!s.levels()._mainCharacter) {
+      EXPECT_EQ(s.camera().transform().position(), cameraAt) << "no target: the camera stays";
+    }
+  }
+}
+
+// Level 3's timeline asks three questions; here its arrays hold only the first.
+TEST_F(BrokenLevel, ATimelineThatOutrunsItsArraysIsLoggedPerQuestion) {
+  Json level = ShippedLevel(3);
+  for (auto& c : level["components"]) {
+    for (const char* array : {"answer", "optionSprite", "sceneTimeRange"})
+      if (c.contains(array)) c[array].erase(c[array].begin() + 1, c[array].end());
+  }
+  WriteLevel(1, level);
+  GameScene s(dir.path());
+  s.prefs.SetInt("Coin", 1000);
+  s.Open();
+  ASSERT_TRUE(s.PlayToQuestion());
+  s.Answer(true);
+  ASSERT_TRUE(s.StepUntil([&] { return s.panel().gameObject().activeInHierarchy() && s.timeline().paused(); }));
+  EXPECT_EQ(s.levels().currentSubLevel, 1);
+  EXPECT_TRUE(s.Logged(LogLevel::Error, "\"level/Level1\": question 1 has no entry in optionSprite (it holds 1)"));
+  EXPECT_EQ(s.panel().answerIcon1.get()->sprite(), nullptr) << "no pictures rather than the last question's";
+
+  s.AnswerButton(1).Tap();
+  EXPECT_TRUE(s.Logged(LogLevel::Error, "question 1 has no entry in answer (it holds 1)"));
+  EXPECT_TRUE(s.Logged(LogLevel::Error, "question 1 has no entry in sceneTimeRange (it holds 1); GoFailScene skipped"));
+  EXPECT_EQ(s.levels().currentSubLevel, 1);
+  s.game().OnRevive();
+  EXPECT_TRUE(s.Logged(LogLevel::Error, "OnRevive skipped"));
+  EXPECT_EQ(s.game().currentCoin, 1000) << "no coins taken for a continue that cannot happen";
+  s.game().GoCorrectScene();
+  EXPECT_EQ(s.levels().currentSubLevel, 1);
+  s.Frames(60);
+}
+
+}  // namespace
+}  // namespace sp::leveltest
