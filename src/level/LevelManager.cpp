@@ -50,48 +50,34 @@ void LevelManager::LoadLevel() {
   if (!_mainCharacter) missing("no direct child \"Girl\" for the camera to follow");
 }
 
-void LevelManager::ReportMissing(int q, const char* array, size_t size, const char* who) const {
-  engine().log().Error("Level template \"" + templatePath_ + "\": question " + std::to_string(q) + " has no entry in " +
-                       array + " (it holds " + std::to_string(size) + "); " + who + " skipped");
+template <class V>
+std::optional<V> LevelManager::EntryAt(const std::vector<V>* list, const char* loaded, const char* array, int q,
+                                       const char* who) const {
+  if (!list) {
+    engine().log().Error(std::string("No ") + loaded + " loaded (\"" + templatePath_ + "\"); " + who + " skipped");
+    return std::nullopt;
+  }
+  if (q < 0 || static_cast<size_t>(q) >= list->size()) {
+    engine().log().Error("Level template \"" + templatePath_ + "\": question " + std::to_string(q) + " has no entry in " +
+                         array + " (it holds " + std::to_string(list->size()) + "); " + who + " skipped");
+    return std::nullopt;
+  }
+  return (*list)[static_cast<size_t>(q)];
 }
 
 std::optional<int> LevelManager::AnswerAt(int q, const char* who) const {
   const LevelData* d = levelData.get();
-  if (!d) {
-    engine().log().Error("No level data loaded (\"" + templatePath_ + "\"); " + who + " skipped");
-    return std::nullopt;
-  }
-  if (q < 0 || static_cast<size_t>(q) >= d->answer.size()) {
-    ReportMissing(q, "answer", d->answer.size(), who);
-    return std::nullopt;
-  }
-  return d->answer[static_cast<size_t>(q)];
+  return EntryAt(d ? &d->answer : nullptr, "level data", "answer", q, who);
 }
 
 std::optional<OptionSprite> LevelManager::OptionSpriteAt(int q, const char* who) const {
   const LevelData* d = levelData.get();
-  if (!d) {
-    engine().log().Error("No level data loaded (\"" + templatePath_ + "\"); " + who + " skipped");
-    return std::nullopt;
-  }
-  if (q < 0 || static_cast<size_t>(q) >= d->optionSprite.size()) {
-    ReportMissing(q, "optionSprite", d->optionSprite.size(), who);
-    return std::nullopt;
-  }
-  return d->optionSprite[static_cast<size_t>(q)];
+  return EntryAt(d ? &d->optionSprite : nullptr, "level data", "optionSprite", q, who);
 }
 
 std::optional<TimeRange> LevelManager::TimeRangeAt(int q, const char* who) const {
   const SingleLevel* s = singleLevel.get();
-  if (!s) {
-    engine().log().Error("No branch frames loaded (\"" + templatePath_ + "\"); " + who + " skipped");
-    return std::nullopt;
-  }
-  if (q < 0 || static_cast<size_t>(q) >= s->sceneTimeRange.size()) {
-    ReportMissing(q, "sceneTimeRange", s->sceneTimeRange.size(), who);
-    return std::nullopt;
-  }
-  return s->sceneTimeRange[static_cast<size_t>(q)];
+  return EntryAt(s ? &s->sceneTimeRange : nullptr, "branch frames", "sceneTimeRange", q, who);
 }
 
 void LevelManager::Reflect(TypeBuilder<LevelManager>& t) {

@@ -40,7 +40,9 @@ class LevelManager : public Component {
   static void Reflect(TypeBuilder<LevelManager>& t);
 
  private:
-  void ReportMissing(int q, const char* array, size_t size, const char* who) const;
+  // Entry q of a template array, or nullopt after logging what is missing.
+  template <class V>
+  std::optional<V> EntryAt(const std::vector<V>* list, const char* loaded, const char* array, int q, const char* who) const;
 
   Ref<GameObject> levelPrb_;
   std::string templatePath_;
