@@ -172,7 +172,7 @@ void ScriptRunner::Prefs(const std::vector<std::string>& keys) {
   const auto shown = keys.empty() ? prefs.Keys() : keys;
   for (const auto& key : shown) {
     const auto value = prefs.Describe(key);
-    engine_.trace().EmitAlways("prefs", key + (value ? " = " + *value : " absent"));
+    engine_.trace().EmitAlways("prefs", key + (value ? " is " + *value : " is absent"));
   }
 }
 

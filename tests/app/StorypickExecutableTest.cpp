@@ -1,39 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "support/RunStorypick.h"
 #include "support/TestWorld.h"
 
 namespace sp::test {
 namespace {
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the storypick executable with a script on its standard input.
-RunResult Storypick(const std::string& args, const std::string& script, const TempDataDir& scratch) {
-  const std::string scriptFile = scratch.path() + "/script.txt";
-  const std::string errFile = scratch.path() + "/stderr.txt";
-  std::ofstream(scriptFile) << script;
-  const std::string command = std::string(STORYPICK_BINARY) + " " + args + " < " + scriptFile + " 2> " + errFile;
-  RunResult run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errFile);
-  std::getline(in, run.err, '\0');
-  return run;
-}
 
 const std::string kDemo = std::string("--data ") + STORYPICK_DATA_DIR + " --scene Demo";
 
