@@ -7,15 +7,32 @@
 #include "app/LevelCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace sp {
 namespace {
-constexpr double kSettleSeconds = 0.5;  // game time after each command, so its effect shows
+// After each command the game plays on until what the player can tap changes (a question opens,
+// a panel closes), or for this long at most.
+constexpr double kSettleSeconds = 10;
+
+std::vector<const Button*> TappableButtons(Engine& engine) {
+  std::vector<const Button*> found;
+  engine.ForEachActiveComponent([&](Component& c) {
+    if (auto* b = dynamic_cast<Button*>(&c); b && b->Tappable()) found.push_back(b);
+  });
+  return found;
+}
 
 const char* kHelp =
     "commands: press METHOD [ARG] | tap PATH | answer right|wrong | run SECONDS | frames N |\n"
     "          until ... | show PATH | prefs [KEY...] | call TYPE.METHOD [ARG] | help | quit\n";
+void PicturesBelow(const GameObject& go, std::ostream& out) {
+  if (!go.activeInHierarchy()) return;
+  if (const auto* image = go.GetComponent<Image>(); image && image->enabled() && image->sprite())
+    out << " (" << image->sprite()->name << ")";
+  for (const auto& child : go.children()) PicturesBelow(*child, out);
+}
 }  // namespace
 
 void PrintScreen(Engine& engine, std::ostream& out) {
@@ -29,6 +46,8 @@ void PrintScreen(Engine& engine, std::ostream& out) {
     if (!b || !b->Tappable()) return;
     out << "  [" << b->gameObject().Path() << "]";
     for (const auto& binding : b->onClick) out << " " << binding.Describe();
+    // The pictures on the button are what the player chooses by.
+    PicturesBelow(b->gameObject(), out);
     out << "\n";
   });
 }
@@ -42,10 +61,9 @@ int RunConsole(const CommandLine& cl) {
     return 2;
   }
   Engine& engine = session->engine();
-  if (!cl.traceCategories.empty()) {
-    engine.trace().SetFilter(cl.traceCategories);
-    engine.trace().SetOutput([](const std::string& line) { std::cout << line << '\n'; });
-  }
+  // Taps, and refused taps with their reason, are worth seeing; --trace shows more.
+  engine.trace().SetFilter(cl.traceCategories.empty() ? std::set<std::string>{"input"} : cl.traceCategories);
+  engine.trace().SetOutput([](const std::string& line) { std::cout << line << '\n'; });
   // Real time: each frame waits for its moment, at the game's frame-rate cap when it sets one.
   auto next = std::chrono::steady_clock::now();
   engine.SetFrameEndHook([&] {
@@ -60,7 +78,8 @@ int RunConsole(const CommandLine& cl) {
   int number = 0;
   for (;;) {
     next = std::chrono::steady_clock::now();
-    runner.RunSeconds(kSettleSeconds);
+    const auto before = TappableButtons(engine);
+    runner.RunUntil([&] { return TappableButtons(engine) != before; }, kSettleSeconds);
     PrintScreen(engine, std::cout);
     std::cout << "> " << std::flush;
     std::string line;
