@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -27,6 +28,10 @@ std::vector<const Button*> TappableButtons(Engine& engine) {
 const char* kHelp =
     "commands: press METHOD [ARG] | tap PATH | answer right|wrong | run SECONDS | frames N |\n"
     "          until ... | show PATH | prefs [KEY...] | call TYPE.METHOD [ARG] | help | quit\n";
+std::string LogPathBeside(const std::string& prefsFile) {
+  return (std::filesystem::path(prefsFile).parent_path() / "storypick.log").string();
+}
+
 void PicturesBelow(const GameObject& go, std::ostream& out) {
   if (!go.activeInHierarchy()) return;
   if (const auto* image = go.GetComponent<Image>(); image && image->enabled() && image->sprite())
@@ -61,7 +66,9 @@ int RunConsole(const CommandLine& cl) {
     return 2;
   }
   Engine& engine = session->engine();
-  // Taps, and refused taps with their reason, are worth seeing; --trace shows more.
+  // The log goes to a file beside the preferences; taps, and refused taps with their reason, to the
+  // screen (--trace shows more).
+  engine.log().AddSink(std::make_shared<FileLogSink>(LogPathBeside(cl.prefsFile.value_or(DefaultPrefsPath()))));
   engine.trace().SetFilter(cl.traceCategories.empty() ? std::set<std::string>{"input"} : cl.traceCategories);
   engine.trace().SetOutput([](const std::string& line) { std::cout << line << '\n'; });
   // Real time: each frame waits for its moment, at the game's frame-rate cap when it sets one.
