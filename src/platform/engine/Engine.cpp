@@ -34,11 +34,9 @@ Engine::~Engine() {
   prefs_.SetObserver(nullptr);
   // Routines first: their frames may hold handles into the objects below.
   scheduler_.Clear();
-  std::unordered_set<const Component*> dying;
-  for (auto* scene : {&active_, &persistent_}) {
-    for (auto& root : scene->roots) TearDown(*root, dying);
-    scene->roots.clear();
-  }
+  DestroyAll(active_.roots);
+  DestroyAll(persistent_.roots);
+  scheduler_.Clear();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -313,21 +311,27 @@ void Engine::DestroyPending() {
 }
 
 void Engine::DestroyAll(std::vector<std::unique_ptr<GameObject>>& roots) {
-  std::unordered_set<const Component*> dying;
-  for (auto& r : roots) TearDown(*r, dying);
-  roots.clear();
-  Forget(dying);
+  // Destruction hooks may create objects in the scene being emptied; they go too.
+  for (int round = 0; round < 64 && !roots.empty(); ++round) {
+    std::vector<std::unique_ptr<GameObject>> batch;
+    batch.swap(roots);
+    std::unordered_set<const Component*> dying;
+    for (auto& r : batch) TearDown(*r, dying);
+    Forget(dying);
+  }
 }
 
 // Runs the destruction hooks below `go` and ends every lifetime, so handles empty before the memory goes.
 void Engine::TearDown(GameObject& go, std::unordered_set<const Component*>& dying) {
   for (size_t i = 0; i < go.children_.size(); ++i) TearDown(*go.children_[i], dying);
-  for (auto& c : go.components_) {
+  // Index loops: a hook may add to these lists.
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    Component* c = go.components_[i].get();
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
-      Guard(c.get(), "OnDisable", [&] { c->OnDisable(); });
+      Guard(c, "OnDisable", [&] { c->OnDisable(); });
     }
-    if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+    if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
   }
   for (auto& c : go.components_) {
     c->life_.End();

@@ -39,6 +39,14 @@ Routine CountFrames(Probe* p) {
   }
 }
 
+// Leaves something behind when it goes, as a careless component might.
+class Litter : public Component {
+ public:
+  void OnDestroy() override {
+    if (TemplatePtr tpl = engine().resources().LoadTemplate("things/Crumb")) engine().Instantiate(*tpl);
+  }
+};
+
 class EngineLifecycle : public ::testing::Test {
  protected:
   TestWorld world{RegisterProbes};
@@ -215,6 +223,25 @@ TEST_F(EngineLifecycle, InstantiateWakesTheCopyInsideTheCallAndStartsItNextFrame
   EXPECT_EQ(placed->parent(), copy);
   EXPECT_NEAR(placed->transform().position().x, 6.0f, 1e-5);
   EXPECT_NEAR(placed->FindChild("Part")->transform().position().y, 2.0f, 1e-5);
+}
+
+TEST(EngineTeardown, ObjectsCreatedWhileASceneGoesGoWithIt) {
+  TestWorld world([](TypeRegistry& r) {
+    RegisterProbes(r);
+    r.Add<Litter>("Litter");
+  });
+  world.data.Write("resources/things/Crumb.json", R"({"name": "Crumb", "components": [{"type": "Probe", "label": "crumb"}]})");
+  world.data.Scenes({{"A", R"([{"name": "L1", "components": [{"type": "Litter"}]}, {"name": "L2", "components": [{"type": "Litter"}]}])"},
+                     {"B", "[]"}});
+  Engine& engine = world.Open("A");
+  engine.Step();
+  engine.LoadScene("B");
+  engine.Step();
+  EXPECT_EQ(engine.Find("Crumb"), nullptr);
+  EXPECT_EQ(engine.Find("L1"), nullptr);
+  int crumbsWoken = 0;
+  for (const auto& t : world.LogTexts()) crumbsWoken += t == "crumb Awake";
+  EXPECT_EQ(crumbsWoken, 2);
 }
 
 TEST_F(EngineLifecycle, FindObjectsOfTypeSeesOnlyActiveObjects) {
