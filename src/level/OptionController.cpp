@@ -12,10 +12,9 @@ void SetShown(const Ref<Image>& icon, bool shown) {
 }
 }  // namespace
 
+// The panel starts hidden, so this runs the frame after the first question opened it, before that
+// frame's taps: it prepares the same question that ResetOption did.
 void OptionController::Start() {
-  // The panel starts hidden and first starts the frame after the first question opened it; by
-  // then ResetOption has prepared it and may already have taken a tap, which must stand.
-  if (prepared_) return;
   With(*this, LevelManager::instance, [this](LevelManager& lm) {
     if (lm.levelData) ShowPictures(lm);  // before the level is loaded there is nothing to take
   });
@@ -30,7 +29,6 @@ void OptionController::ShowPictures(const LevelManager& lm) {
 }
 
 void OptionController::ResetOption() {
-  prepared_ = true;
   With(*this, LevelManager::instance, [this](LevelManager& lm) { ShowPictures(lm); });
   SetShown(resultIcon1, false);
   SetShown(resultIcon2, false);

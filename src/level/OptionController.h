@@ -35,7 +35,6 @@ class OptionController : public Component {
   void OnOptionClick(int option, const Ref<Image>& resultIcon);
 
   bool isButtonClick_ = false;
-  bool prepared_ = false;  // ResetOption has run at least once
 };
 
 }  // namespace sp

@@ -43,10 +43,18 @@ TEST_F(OptionPanel, OnlyTheFirstTapOfAnOpeningCounts) {
     g.Open();
     ASSERT_TRUE(g.PlayToQuestion());
     const int right = g.RightAnswer();
-    g.AnswerButton(c.first).Tap();
-    g.AnswerButton(c.second).Tap();  // same frame
+    // Taps arrive as the player's input does, at the input stage of a frame.
+    auto tap = [&g](int n) {
+      Ref<Button> button = RefTo(&g.AnswerButton(n));
+      g.engine().QueueInput([button] {
+        if (Button* b = button.get()) b->Tap();
+      });
+    };
+    tap(c.first);
+    tap(c.second);  // same frame
     g.Frames(1);
-    g.AnswerButton(c.second).Tap();  // a later frame, the panel still up
+    tap(c.second);  // a later frame, the panel still up
+    g.Frames(1);
     EXPECT_EQ(g.TraceCount("sfx_click"), 1);
     EXPECT_EQ(g.TraceCount("sfx_correct") + g.TraceCount("sfx_incorrect"), 1);
     EXPECT_EQ(g.levels().currentSubLevel, c.first == right ? 1 : 0);
