@@ -12,7 +12,6 @@ const std::string& Component::TypeName() const { return type_->name; }
 std::string Component::Describe() const { return type_->name + " on " + owner_->Path(); }
 
 void Component::StartCoroutine(Routine routine) { engine().scheduler().Start(*this, std::move(routine)); }
-void Component::StopAllCoroutines() { ++routineEpoch_; }
 
 void Component::Invoke(const std::string& method, float delay) {
   const MethodInfo* m = type_->FindMethod(method);
@@ -25,7 +24,5 @@ void Component::Invoke(const std::string& method, float delay) {
     if (Component* c = self.get()) c->engine().CallByName(*c, method);
   });
 }
-
-void Component::CancelInvoke() { ++invokeEpoch_; }
 
 }  // namespace sp

@@ -43,10 +43,9 @@ class Component {
   // Runs `routine` until its first wait, then on the main thread as its waits end. It stops when
   // this component's object is destroyed or deactivated.
   void StartCoroutine(Routine routine);
-  void StopAllCoroutines();
-  // Calls the no-argument target `method` of this component after `delay` seconds.
+  // Calls the no-argument target `method` of this component after `delay` seconds, unless the
+  // component is destroyed first.
   void Invoke(const std::string& method, float delay);
-  void CancelInvoke();
 
   Ref<Component> SelfRef() { return Ref<Component>(this, life_); }
   const Lifetime& life() const { return life_; }
@@ -63,8 +62,7 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
-  unsigned routineEpoch_ = 0;  // bumped when routines are stopped
-  unsigned invokeEpoch_ = 0;
+  unsigned routineEpoch_ = 0;  // bumped when its routines stop (the object was deactivated)
   Lifetime life_;
 };
 

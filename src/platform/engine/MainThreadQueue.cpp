@@ -16,9 +16,4 @@ void MainThreadQueue::Drain(const std::function<void(const std::function<void()>
   for (const auto& job : batch) run(job);
 }
 
-size_t MainThreadQueue::Pending() const {
-  std::lock_guard lock(mutex_);
-  return jobs_.size();
-}
-
 }  // namespace sp

@@ -11,10 +11,9 @@ class MainThreadQueue {
   void Post(std::function<void()> job);
   // Runs what was posted before the call; jobs posted meanwhile wait for the next drain.
   void Drain(const std::function<void(const std::function<void()>&)>& run);
-  size_t Pending() const;
 
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::vector<std::function<void()>> jobs_;
 };
 

@@ -22,7 +22,6 @@ void Scheduler::Invoke(Component& owner, double delay, std::function<void()> cal
   t.seq = nextSeq_++;
   t.startFrame = clock_.frameCount;
   t.owner = owner.SelfRef();
-  t.epoch = owner.invokeEpoch_;
   t.call = std::move(call);
   tasks_.push_back(std::move(t));
 }
@@ -39,7 +38,7 @@ void Scheduler::Park(Task task) {
 bool Scheduler::OwnerStillWants(const Task& t) const {
   const Component* c = t.owner.get();
   if (!c) return false;
-  return t.epoch == (t.isRoutine ? c->routineEpoch_ : c->invokeEpoch_);
+  return !t.isRoutine || t.epoch == c->routineEpoch_;
 }
 
 bool Scheduler::Eligible(const Task& t, bool endOfFrame) const {

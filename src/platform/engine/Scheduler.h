@@ -27,7 +27,6 @@ class Scheduler {
   void RunDue();
   // Frame stage: routines waiting for the end of the frame.
   void RunEndOfFrame();
-  size_t Pending() const { return tasks_.size(); }
   void Clear() { tasks_.clear(); }
 
  private:

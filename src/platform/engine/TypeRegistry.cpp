@@ -24,10 +24,4 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> TypeRegistry::Names() const {
-  std::vector<std::string> names;
-  for (const auto& [name, info] : byName_) names.push_back(name);
-  return names;
-}
-
 }  // namespace sp

@@ -52,7 +52,6 @@ class TypeRegistry {
 
   const TypeInfo* Find(const std::string& name) const;
   const TypeInfo* Find(std::type_index type) const;
-  std::vector<std::string> Names() const;
 
  private:
   std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
