@@ -21,7 +21,6 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
   Engine& engine() const { return engine_; }
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

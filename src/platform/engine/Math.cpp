@@ -28,14 +28,4 @@ Rotation3 Rotation3::FromEuler(Vector3 d) {
   return Multiply(ry, Multiply(rx, rz));
 }
 
-Vector3 Rotation3::Apply(Vector3 v) const {
-  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-}
-
-Vector3 Rotation3::ApplyInverse(Vector3 v) const {
-  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-          m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
-}
-
 }  // namespace sp

@@ -27,8 +27,6 @@ struct Color {
 struct Rotation3 {
   float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   static Rotation3 FromEuler(Vector3 degrees);
-  Vector3 Apply(Vector3 v) const;
-  Vector3 ApplyInverse(Vector3 v) const;  // the transpose: rotations are orthonormal
 };
 
 }  // namespace sp

@@ -19,6 +19,4 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<int64_t>(r % span));
 }
 
-double Random::Value() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-
 }  // namespace sp

@@ -11,8 +11,6 @@ class Random {
   uint64_t Next();
   // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int Range(int minInclusive, int maxExclusive);
-  // Uniform in [0, 1).
-  double Value();
 
  private:
   uint64_t state_;
