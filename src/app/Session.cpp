@@ -113,6 +113,14 @@ int RunHeadless(const CommandLine& cl) {
     std::cerr << "storypick: " << e.what() << "\n";
     return 1;
   }
+  // The game went on past failed preference writes; the run did not keep what it played.
+  if (const auto& lost = engine.prefs().writeFailures(); !lost.empty()) {
+    std::cout.flush();
+    std::cerr << "storypick: " << lost.front();
+    if (lost.size() > 1) std::cerr << " (and " << lost.size() - 1 << " more failed writes)";
+    std::cerr << "\n";
+    return 1;
+  }
   return 0;
 }
 

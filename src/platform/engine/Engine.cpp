@@ -28,6 +28,7 @@ Engine::Engine(EngineOptions options, const TypeRegistry& registry, PreferenceSt
   prefs_.SetObserver([this](const std::string& key, const std::optional<std::string>& value) {
     trace_.Emit("prefs", value ? key + " = " + *value : (key == "*" ? std::string("delete all") : "delete " + key));
   });
+  prefs_.SetErrorLog([this](const std::string& failure) { log_.Error(failure); });
 }
 
 Engine::~Engine() {
@@ -37,6 +38,7 @@ Engine::~Engine() {
   DestroyAll(active_.roots);
   DestroyAll(persistent_.roots);
   scheduler_.Clear();
+  prefs_.SetErrorLog(nullptr);  // last: a component's OnDestroy above may still write
 }
 
 // ---------------------------------------------------------------- scenes

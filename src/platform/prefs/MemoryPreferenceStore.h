@@ -1,6 +1,5 @@
 #pragma once
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,24 +8,18 @@
 
 namespace sp {
 
-// Preferences kept in memory only, for tests of the components that read and write them.
+// Preferences kept in memory only: headless runs without a file, and tests of the components that
+// read and write them. Its writes never fail.
 class MemoryPreferenceStore : public PreferenceStore {
  public:
-  bool HasKey(const std::string& key) const override;
-  int GetInt(const std::string& key, int fallback = 0) const override;
-  float GetFloat(const std::string& key, float fallback = 0.0f) const override;
-  std::string GetString(const std::string& key, const std::string& fallback = "") const override;
-  void SetInt(const std::string& key, int value) override;
-  void SetFloat(const std::string& key, float value) override;
-  void SetString(const std::string& key, const std::string& value) override;
-  void DeleteKey(const std::string& key) override;
-  void DeleteAll() override;
-  std::vector<std::string> Keys() const override;
-  std::optional<PreferenceValue> Read(const std::string& key) const override;
+  MemoryPreferenceStore() : PreferenceStore("preferences in memory") {}
 
  private:
-  std::optional<PreferenceValue> Find(const std::string& key) const;
-  void Put(const std::string& key, PreferenceValue value);
+  StoredPreference Read(const std::string& key) const override;
+  void Write(const std::string& key, const PreferenceValue& value) override;
+  bool Erase(const std::string& key) override;
+  void EraseAll() override;
+  std::vector<std::string> List() const override;
 
   std::map<std::string, PreferenceValue> values_;
 };

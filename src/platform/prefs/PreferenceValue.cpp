@@ -1,7 +1,5 @@
 #include "platform/prefs/PreferenceValue.h"
 
-#include "platform/prefs/PreferenceStore.h"
-
 #include <charconv>
 #include <string>
 
@@ -43,13 +41,6 @@ std::string ToText(const PreferenceValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   if (const auto* number = std::get_if<int>(&value)) return NumberText(*number);
   return NumberText(std::get<float>(value));
-}
-
-std::optional<std::string> PreferenceStore::Describe(const std::string& key) const {
-  const auto value = Read(key);
-  if (!value) return std::nullopt;
-  const std::string text = ToText(*value);
-  return std::string(KindName(KindOf(*value))) + " " + (KindOf(*value) == PreferenceKind::Text ? "\"" + text + "\"" : text);
 }
 
 }  // namespace sp

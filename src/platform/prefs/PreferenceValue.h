@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace sp {
@@ -11,6 +13,15 @@ namespace sp {
 using PreferenceValue = std::variant<int, float, std::string>;
 
 enum class PreferenceKind { Int, Float, Text };
+
+// KindOf reads the kind from the variant's index, so the two orders must agree.
+template <PreferenceKind kind, class T>
+constexpr bool kKindHolds =
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(kind), PreferenceValue>, T>;
+static_assert(kKindHolds<PreferenceKind::Int, int> && kKindHolds<PreferenceKind::Float, float> &&
+                  kKindHolds<PreferenceKind::Text, std::string> &&
+                  std::variant_size_v<PreferenceValue> == 3,
+              "PreferenceKind must list the alternatives of PreferenceValue in order");
 
 PreferenceKind KindOf(const PreferenceValue& value);
 

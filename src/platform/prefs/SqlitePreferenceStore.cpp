@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -16,11 +17,11 @@ namespace sp {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS preferences ("
-    "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL)";
+constexpr std::string_view kColumns =
+    "(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL)";
+// Our table as SQLite keeps it in the schema; a table of that name with any other text is not ours.
+const std::string kTableSql = "CREATE TABLE preferences " + std::string(kColumns);
+constexpr std::string_view kTableIndex = "sqlite_autoindex_preferences_1";
 
 // SQLite turns a bound NaN into NULL, so a NaN float is kept as this text instead.
 constexpr std::string_view kNanText = "nan";
@@ -101,15 +102,28 @@ void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statemen
   sqlite3_finalize(statement);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : path_(path) { Open(); }
+SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path,
+                                             std::chrono::milliseconds lockWait)
+    : PreferenceStore("preferences file \"" + path + "\""), path_(path) {
+  try {
+    Open(lockWait);
+  } catch (const PreferenceError& e) {
+    throw PreferenceError(where() + ": " + e.what());
+  }
+}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
-void SqlitePreferenceStore::Fail(const std::string& reason) const {
-  throw PreferenceError("preferences file \"" + path_ + "\": " + reason);
-}
+void SqlitePreferenceStore::Fail(const std::string& reason) const { throw PreferenceError(reason); }
 
-void SqlitePreferenceStore::Open() {
+void SqlitePreferenceStore::FailWithSqlite() const { Fail(sqlite3_errmsg(db_.get())); }
+
+void SqlitePreferenceStore::Open(std::chrono::milliseconds lockWait) {
+  // A write-ahead log beside the file may hold another application's last writes: until the file
+  // is known to be ours, closing must not fold that log into it.
+  std::error_code ignored;
+  const bool hasLog = std::filesystem::exists(path_ + "-wal", ignored);
+
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                  nullptr);
@@ -117,29 +131,29 @@ void SqlitePreferenceStore::Open() {
   if (rc != SQLITE_OK) Fail(OpenFailure(path_, raw, rc));
   // SQLite falls back to read-only when it may not write; every Set would then fail.
   if (sqlite3_db_readonly(db_.get(), "main") == 1) Fail("file is read-only");
-  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_.get(), static_cast<int>(lockWait.count()));
 
-  // Read-only checks first: a file that is not ours must be left byte for byte as it was.
-  {
-    Statement probe = Prepare(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
-    ResetOnExit reset(probe.get());
-    if (sqlite3_step(probe.get()) != SQLITE_ROW) Fail(sqlite3_errmsg(db_.get()));
-    if (sqlite3_column_int(probe.get(), 0) > 0) {
-      // An existing table must have our columns.
-      Prepare("SELECT key, kind, value FROM preferences LIMIT 0");
-    }
+  if (hasLog) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const bool mark = NeedsMarking();  // reads only: a file that is not ours stays as it was
+  if (hasLog) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  if (mark) {
+    // Table and mark in one transaction, before the switch to WAL writes the file's first page,
+    // so no file is ever left with the one and not the other.
+    Execute("BEGIN IMMEDIATE");
+    Execute("CREATE TABLE IF NOT EXISTS preferences " + std::string(kColumns));
+    Execute("PRAGMA application_id = " + std::to_string(kApplicationId));
+    Execute("COMMIT");
   }
 
   Statement mode = Prepare("PRAGMA journal_mode=WAL");
   {
     ResetOnExit reset(mode.get());
-    if (sqlite3_step(mode.get()) != SQLITE_ROW) Fail(sqlite3_errmsg(db_.get()));
+    if (sqlite3_step(mode.get()) != SQLITE_ROW) FailWithSqlite();
     const std::string got = ColumnText(mode.get(), 0);
     if (got != "wal") Fail("cannot use a write-ahead log (journal mode stays \"" + got + "\")");
   }
   Execute("PRAGMA synchronous=NORMAL");
-  Execute(kCreateTable);
 
   select_ = Prepare("SELECT kind, value FROM preferences WHERE key = ?1");
   upsert_ = Prepare(
@@ -149,120 +163,120 @@ void SqlitePreferenceStore::Open() {
   delete_all_ = Prepare("DELETE FROM preferences");
 }
 
+bool SqlitePreferenceStore::NeedsMarking() const {
+  std::int64_t id = 0;
+  {
+    Statement query = Prepare("PRAGMA application_id");
+    if (sqlite3_step(query.get()) != SQLITE_ROW) FailWithSqlite();
+    id = sqlite3_column_int64(query.get(), 0);
+  }
+  bool hasTable = false;
+  bool tableIsOurs = false;
+  std::string foreign;  // the first object that is not ours, for the message
+  {
+    Statement schema = Prepare("SELECT type, name, sql FROM sqlite_master");
+    int rc;
+    while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+      const std::string type = ColumnText(schema.get(), 0);
+      const std::string name = ColumnText(schema.get(), 1);
+      if (type == "table" && name == "preferences") {
+        hasTable = true;
+        tableIsOurs = ColumnText(schema.get(), 2) == kTableSql;
+      } else if (!(type == "index" && name == kTableIndex) && foreign.empty()) {
+        foreign = type + " \"" + name + "\"";
+      }
+    }
+    if (rc != SQLITE_DONE) FailWithSqlite();
+  }
+  if (id != kApplicationId && id != 0) {
+    Fail("another application's database (application id " + std::to_string(id) + ")");
+  }
+  if (hasTable && !tableIsOurs) Fail("its \"preferences\" table is not ours (other columns)");
+  if (id == kApplicationId) return !hasTable;
+  // No mark: a new or empty file, or a store of the earlier version, which held our table alone.
+  if (!foreign.empty()) Fail("another application's database (it holds " + foreign + ")");
+  return true;
+}
+
 SqlitePreferenceStore::Statement SqlitePreferenceStore::Prepare(const char* sql) const {
   sqlite3_stmt* raw = nullptr;
   const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
   Statement statement(raw);
-  if (rc != SQLITE_OK) Fail(sqlite3_errmsg(db_.get()));
+  if (rc != SQLITE_OK) FailWithSqlite();
   return statement;
 }
 
-void SqlitePreferenceStore::Execute(const char* sql) {
-  Statement statement = Prepare(sql);
+void SqlitePreferenceStore::Execute(const std::string& sql) {
+  Statement statement = Prepare(sql.c_str());
   Finish(statement.get());
+}
+
+void SqlitePreferenceStore::Bind(sqlite3_stmt* statement, int index,
+                                 const std::string& text) const {
+  if (sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+                          SQLITE_UTF8) != SQLITE_OK) {
+    FailWithSqlite();
+  }
 }
 
 void SqlitePreferenceStore::Finish(sqlite3_stmt* statement) const {
   int rc;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
   }
-  if (rc != SQLITE_DONE) Fail(sqlite3_errmsg(db_.get()));
+  if (rc != SQLITE_DONE) FailWithSqlite();
 }
 
-SqlitePreferenceStore::Row SqlitePreferenceStore::Load(const std::string& key) const {
+StoredPreference SqlitePreferenceStore::Read(const std::string& key) const {
   sqlite3_stmt* statement = select_.get();
   ResetOnExit reset(statement);
-  if (sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) !=
-      SQLITE_OK) {
-    Fail(sqlite3_errmsg(db_.get()));
-  }
+  Bind(statement, 1, key);
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return {};
-  if (rc != SQLITE_ROW) Fail(sqlite3_errmsg(db_.get()));
+  if (rc != SQLITE_ROW) FailWithSqlite();
   return {true, RowValue(statement)};
 }
 
-void SqlitePreferenceStore::Store(const std::string& key, const PreferenceValue& value) {
+void SqlitePreferenceStore::Write(const std::string& key, const PreferenceValue& value) {
   sqlite3_stmt* statement = upsert_.get();
-  {
-    ResetOnExit reset(statement);
-    int rc = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (rc == SQLITE_OK) {
-      rc = sqlite3_bind_text(statement, 2, KindName(KindOf(value)), -1, SQLITE_STATIC);
+  ResetOnExit reset(statement);
+  Bind(statement, 1, key);
+  int rc = sqlite3_bind_text(statement, 2, KindName(KindOf(value)), -1, SQLITE_STATIC);
+  if (rc == SQLITE_OK) {
+    if (const auto* number = std::get_if<int>(&value)) {
+      rc = sqlite3_bind_int(statement, 3, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+      rc = std::isnan(*real) ? sqlite3_bind_text(statement, 3, kNanText.data(),
+                                                 static_cast<int>(kNanText.size()), SQLITE_STATIC)
+                             : sqlite3_bind_double(statement, 3, *real);
+    } else {
+      Bind(statement, 3, std::get<std::string>(value));
     }
-    if (rc == SQLITE_OK) {
-      if (const auto* number = std::get_if<int>(&value)) {
-        rc = sqlite3_bind_int(statement, 3, *number);
-      } else if (const auto* real = std::get_if<float>(&value)) {
-        rc = std::isnan(*real) ? sqlite3_bind_text(statement, 3, kNanText.data(),
-                                                   static_cast<int>(kNanText.size()), SQLITE_STATIC)
-                               : sqlite3_bind_double(statement, 3, *real);
-      } else {
-        const std::string& text = std::get<std::string>(value);
-        rc = sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC,
-                                 SQLITE_UTF8);
-      }
-    }
-    if (rc != SQLITE_OK) Fail(sqlite3_errmsg(db_.get()));
-    Finish(statement);
   }
-  Notify(key, ToText(value));
+  if (rc != SQLITE_OK) FailWithSqlite();
+  Finish(statement);
 }
 
-bool SqlitePreferenceStore::HasKey(const std::string& key) const { return Load(key).present; }
-
-int SqlitePreferenceStore::GetInt(const std::string& key, int fallback) const {
-  return ValueOr(Load(key).value, fallback);
+bool SqlitePreferenceStore::Erase(const std::string& key) {
+  ResetOnExit reset(delete_.get());
+  Bind(delete_.get(), 1, key);
+  Finish(delete_.get());
+  return sqlite3_changes(db_.get()) > 0;
 }
 
-float SqlitePreferenceStore::GetFloat(const std::string& key, float fallback) const {
-  return ValueOr(Load(key).value, fallback);
+void SqlitePreferenceStore::EraseAll() {
+  ResetOnExit reset(delete_all_.get());
+  Finish(delete_all_.get());
 }
 
-std::string SqlitePreferenceStore::GetString(const std::string& key,
-                                             const std::string& fallback) const {
-  return ValueOr(Load(key).value, fallback);
-}
-
-void SqlitePreferenceStore::SetInt(const std::string& key, int value) { Store(key, value); }
-
-void SqlitePreferenceStore::SetFloat(const std::string& key, float value) { Store(key, value); }
-
-void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-  Store(key, value);
-}
-
-void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-  bool removed;
-  {
-    ResetOnExit reset(delete_.get());
-    if (sqlite3_bind_text64(delete_.get(), 1, key.data(), key.size(), SQLITE_STATIC,
-                            SQLITE_UTF8) != SQLITE_OK) {
-      Fail(sqlite3_errmsg(db_.get()));
-    }
-    Finish(delete_.get());
-    removed = sqlite3_changes(db_.get()) > 0;
-  }
-  if (removed) Notify(key, std::nullopt);
-}
-
-void SqlitePreferenceStore::DeleteAll() {
-  {
-    ResetOnExit reset(delete_all_.get());
-    Finish(delete_all_.get());
-  }
-  Notify("*", std::nullopt);
-}
-
-std::vector<std::string> SqlitePreferenceStore::Keys() const {
+std::vector<std::string> SqlitePreferenceStore::List() const {
   Statement statement = Prepare("SELECT key FROM preferences ORDER BY key");
   std::vector<std::string> keys;
   int rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) keys.push_back(ColumnText(statement.get(), 0));
-  if (rc != SQLITE_DONE) Fail(sqlite3_errmsg(db_.get()));
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    keys.push_back(ColumnText(statement.get(), 0));
+  }
+  if (rc != SQLITE_DONE) FailWithSqlite();
   return keys;
 }
-
-std::optional<PreferenceValue> SqlitePreferenceStore::Read(const std::string& key) const { return Load(key).value; }
 
 }  // namespace sp

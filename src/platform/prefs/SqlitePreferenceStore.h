@@ -1,6 +1,7 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,26 +15,23 @@ namespace sp {
 
 // Preferences in a SQLite file: one table, a row per key with its kind and value. Each Set is its
 // own committed statement (WAL, synchronous=NORMAL), so a killed process keeps every Set that
-// returned. A file that cannot be used throws PreferenceError and is left as it was. Use from one
-// thread.
+// returned. Use from one thread.
+//
+// The file is marked as ours with an application id. A new or empty file becomes ours; a file of
+// the earlier version (no id, only our table) is adopted; any other file (not a database, another
+// application's database, our table name with other columns) throws PreferenceError and is left
+// byte for byte as it was. A file that cannot be written throws too.
+//
+// A write to a file locked by another process waits up to `lockWait`, then fails; a failed write
+// is handled by the base (logged, recorded, never thrown).
 class SqlitePreferenceStore : public PreferenceStore {
  public:
-  explicit SqlitePreferenceStore(const std::string& path);
-  ~SqlitePreferenceStore() override;
-  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
-  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+  static constexpr std::int32_t kApplicationId = 0x53504B50;  // "SPKP"
+  static constexpr std::chrono::milliseconds kLockWait{2000};
 
-  bool HasKey(const std::string& key) const override;
-  int GetInt(const std::string& key, int fallback = 0) const override;
-  float GetFloat(const std::string& key, float fallback = 0.0f) const override;
-  std::string GetString(const std::string& key, const std::string& fallback = "") const override;
-  void SetInt(const std::string& key, int value) override;
-  void SetFloat(const std::string& key, float value) override;
-  void SetString(const std::string& key, const std::string& value) override;
-  void DeleteKey(const std::string& key) override;
-  void DeleteAll() override;
-  std::vector<std::string> Keys() const override;
-  std::optional<PreferenceValue> Read(const std::string& key) const override;
+  explicit SqlitePreferenceStore(const std::string& path,
+                                 std::chrono::milliseconds lockWait = kLockWait);
+  ~SqlitePreferenceStore() override;
 
  private:
   struct CloseDb {
@@ -45,18 +43,22 @@ class SqlitePreferenceStore : public PreferenceStore {
   using Db = std::unique_ptr<sqlite3, CloseDb>;
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-  void Open();
-  void Execute(const char* sql);
+  StoredPreference Read(const std::string& key) const override;
+  void Write(const std::string& key, const PreferenceValue& value) override;
+  bool Erase(const std::string& key) override;
+  void EraseAll() override;
+  std::vector<std::string> List() const override;
+
+  void Open(std::chrono::milliseconds lockWait);
+  // Throws unless the file is ours, of the earlier version or new; tells which of the last two.
+  bool NeedsMarking() const;
+  void Execute(const std::string& sql);
   Statement Prepare(const char* sql) const;
-  // Runs a bound statement to its end; throws with the file and SQLite's message on failure.
+  void Bind(sqlite3_stmt* statement, int index, const std::string& text) const;
+  // Runs a bound statement to its end; throws with SQLite's message on failure.
   void Finish(sqlite3_stmt* statement) const;
   [[noreturn]] void Fail(const std::string& reason) const;
-  struct Row {
-    bool present = false;
-    std::optional<PreferenceValue> value;  // nullopt for a row that does not hold its kind
-  };
-  Row Load(const std::string& key) const;
-  void Store(const std::string& key, const PreferenceValue& value);
+  [[noreturn]] void FailWithSqlite() const;
 
   std::string path_;
   Db db_;  // declared before the statements so they are finalized first

@@ -9,13 +9,16 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -341,20 +344,47 @@ TEST_F(SqlitePreferenceStoreTest, NextStoreOnTheFileReadsWhatTheLastWrote) {
   EXPECT_FALSE(third.HasKey("volume"));
 }
 
-TEST_F(SqlitePreferenceStoreTest, AddsItsTableToAnotherDatabase) {
+std::string OurId() { return std::to_string(SqlitePreferenceStore::kApplicationId); }
+
+constexpr const char* kEarlierTable =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL)";
+
+TEST_F(SqlitePreferenceStoreTest, NewOrEmptyFileBecomesOurs) {
+  const struct {
+    const char* name;
+    bool exists;
+  } cases[] = {{"no file", false}, {"empty file", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    if (c.exists) WriteBytes(path, "");
+    SqlitePreferenceStore(path).SetInt("level", 1);
+    RawDb db = OpenRaw(path);
+    EXPECT_EQ(QueryText(db.get(), "PRAGMA application_id"), OurId());
+    EXPECT_EQ(QueryText(db.get(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(SqlitePreferenceStore(path).GetInt("level"), 1);
+  }
+}
+
+// Files written before stores were marked hold our table alone and no application id; they are the
+// players' progress, so they are taken on and marked.
+TEST_F(SqlitePreferenceStoreTest, StoreOfTheEarlierVersionIsAdopted) {
   {
     RawDb db = OpenRaw(path_);
-    Exec(db.get(), "CREATE TABLE scores (name TEXT, points INTEGER)");
-    Exec(db.get(), "INSERT INTO scores VALUES ('ann', 40)");
+    Exec(db.get(), "PRAGMA journal_mode=WAL");
+    Exec(db.get(), kEarlierTable);
+    Exec(db.get(), "INSERT INTO preferences VALUES ('Coin', 'int', 120), ('name', 'text', 'Zoë')");
   }
   {
     SqlitePreferenceStore store(path_);
-    EXPECT_FALSE(store.HasKey("level"));
-    store.SetInt("level", 3);
+    EXPECT_EQ(store.GetInt("Coin"), 120);
+    EXPECT_EQ(store.GetString("name"), "Zoë");
+    store.SetInt("Coin", 130);
   }
-  EXPECT_EQ(SqlitePreferenceStore(path_).GetInt("level"), 3);
-  RawDb db = OpenRaw(path_);
-  EXPECT_EQ(QueryText(db.get(), "SELECT name || ':' || points FROM scores"), "ann:40");
+  EXPECT_EQ(QueryText(OpenRaw(path_).get(), "PRAGMA application_id"), OurId());
+  EXPECT_EQ(SqlitePreferenceStore(path_).GetInt("Coin"), 130);
 }
 
 TEST_F(SqlitePreferenceStoreTest, RowsNotHoldingTheirKindReadAsFallback) {
@@ -404,21 +434,65 @@ TEST_F(SqlitePreferenceStoreTest, FileThatIsNotADatabaseIsRejectedUntouched) {
   }
 }
 
-TEST_F(SqlitePreferenceStoreTest, DatabaseWithAForeignPreferencesTableIsRejectedUntouched) {
-  {
-    RawDb db = OpenRaw(path_);
-    Exec(db.get(), "CREATE TABLE preferences (name TEXT, setting TEXT)");
-    Exec(db.get(), "INSERT INTO preferences VALUES ('theme', 'dark')");
+// Every file in the directory with its bytes; the shared-memory index beside a WAL database is
+// SQLite's scratch space, so only its presence counts.
+std::map<std::string, std::string> Snapshot(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : dir.Entries()) {
+    const bool scratch = name.size() >= 4 && name.compare(name.size() - 4, 4, "-shm") == 0;
+    files[name] = scratch ? "" : ReadBytes(dir.File(name));
   }
-  const std::string before = ReadBytes(path_);
-  try {
-    SqlitePreferenceStore store(path_);
-    ADD_FAILURE() << "accepted a table of another shape";
-  } catch (const PreferenceError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind(Quoted(path_), 0), 0u) << e.what();
+  return files;
+}
+
+TEST_F(SqlitePreferenceStoreTest, AnotherApplicationsDatabaseIsRefusedUntouched) {
+  const std::string ourTable = std::string(kEarlierTable) + ";";
+  const struct {
+    const char* name;
+    std::function<void(sqlite3*)> make;
+    std::string reason;
+  } cases[] = {
+      {"other tables",
+       [](sqlite3* db) {
+         Exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('ann', 40)");
+       },
+       "another application's database (it holds table \"scores\")"},
+      {"our table beside another's",
+       [&](sqlite3* db) { Exec(db, "CREATE TABLE scores (name TEXT);" + ourTable); },
+       "another application's database (it holds table \"scores\")"},
+      {"a table of our name with other columns",
+       [](sqlite3* db) {
+         Exec(db, "CREATE TABLE preferences (name TEXT, setting TEXT); INSERT INTO preferences VALUES ('theme', 'dark')");
+       },
+       "its \"preferences\" table is not ours (other columns)"},
+      {"our table under another application id",
+       [&](sqlite3* db) { Exec(db, ourTable + "PRAGMA application_id = 1234"); },
+       "another application's database (application id 1234)"},
+      {"another application id and nothing else",
+       [](sqlite3* db) { Exec(db, "PRAGMA application_id = -7"); },
+       "another application's database (application id -7)"},
+      {"writes still in its write-ahead log",
+       [](sqlite3* db) {
+         Exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE scores (name TEXT)");
+         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+         Exec(db, "PRAGMA wal_autocheckpoint=0; INSERT INTO scores VALUES ('ann')");
+       },
+       "another application's database (it holds table \"scores\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    c.make(OpenRaw(path).get());
+    const auto before = Snapshot(dir);
+    try {
+      SqlitePreferenceStore store(path);
+      ADD_FAILURE() << "opened another application's database";
+    } catch (const PreferenceError& e) {
+      EXPECT_EQ(std::string(e.what()), Quoted(path) + c.reason);
+    }
+    EXPECT_EQ(Snapshot(dir), before);
   }
-  EXPECT_EQ(ReadBytes(path_), before);
-  EXPECT_EQ(dir_.Entries(), std::set<std::string>{"prefs.db"});
 }
 
 TEST_F(SqlitePreferenceStoreTest, PathThatCannotBeOpenedIsRejected) {
@@ -486,9 +560,202 @@ TEST_F(SqlitePreferenceStoreTest, FileWithoutWriteAccessIsRejected) {
   EXPECT_FALSE(fs::exists(locked_dir + "/prefs.db"));
 }
 
-// A write that the disk refuses (here: a file size limit) must throw, not pass as saved, and must
-// leave what was saved before.
-TEST_F(SqlitePreferenceStoreTest, FailedWriteThrowsAndKeepsEarlierValues) {
+// ---- Writes the storage refuses ----
+
+// A disk for the stores opened while it exists: every write to their files fails with `error`
+// while one is set, as a full disk or a failing one would.
+class FailingDisk {
+ public:
+  FailingDisk() {
+    base_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *base_;
+    vfs_.zName = "storypick-failing-disk";
+    vfs_.xOpen = &Open;
+    active_ = this;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FailingDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    active_ = nullptr;
+  }
+  FailingDisk(const FailingDisk&) = delete;
+  FailingDisk& operator=(const FailingDisk&) = delete;
+
+  void Refuse(int error) { error_ = error; }  // SQLITE_OK lets writes through again
+
+ private:
+  // The files' own methods with the write replaced; SQLite gives each kind of file its own set.
+  struct Wrapped {
+    sqlite3_io_methods methods;  // first, so a file's methods pointer leads back here
+    const sqlite3_io_methods* base;
+  };
+  static_assert(std::is_standard_layout_v<Wrapped>);
+
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    FailingDisk& disk = *active_;
+    const int rc = disk.base_->xOpen(disk.base_, name, file, flags, outFlags);
+    if (rc != SQLITE_OK || file->pMethods == nullptr) return rc;
+    std::unique_ptr<Wrapped>& wrapped = disk.wrapped_[file->pMethods];
+    if (!wrapped) {
+      wrapped = std::make_unique<Wrapped>(Wrapped{*file->pMethods, file->pMethods});
+      wrapped->methods.xWrite = &Write;
+    }
+    file->pMethods = &wrapped->methods;
+    return rc;
+  }
+  static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (active_->error_ != SQLITE_OK) return active_->error_;
+    return reinterpret_cast<const Wrapped*>(file->pMethods)->base->xWrite(file, data, amount, offset);
+  }
+
+  // SQLite's VFS calls carry no pointer of ours, so the disk in use is found here; one at a time.
+  static inline FailingDisk* active_ = nullptr;
+  sqlite3_vfs* base_ = nullptr;
+  sqlite3_vfs vfs_{};
+  std::map<const sqlite3_io_methods*, std::unique_ptr<Wrapped>> wrapped_;
+  int error_ = SQLITE_OK;
+};
+
+// Holds the file's write lock from a second connection, as another process would.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::string& path) : db_(OpenRaw(path)) { Exec(db_.get(), "BEGIN EXCLUSIVE"); }
+  ~LockHolder() { sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+
+ private:
+  RawDb db_;
+};
+
+class RefusedWriteTest : public SqlitePreferenceStoreTest {
+ protected:
+  using Event = std::pair<std::string, std::optional<std::string>>;
+
+  // A store on the failing disk that already holds two values, with its observer and error log
+  // recorded.
+  void OpenStore(std::chrono::milliseconds lockWait) {
+    store_.emplace(path_, lockWait);
+    store_->SetInt("level", 3);
+    store_->SetString("name", "Ann");
+    store_->SetObserver([this](const std::string& key, const std::optional<std::string>& value) {
+      events_.emplace_back(key, value);
+    });
+    store_->SetErrorLog([this](const std::string& line) { logged_.push_back(line); });
+  }
+
+  FailingDisk disk_;
+  std::optional<SqlitePreferenceStore> store_;
+  std::vector<Event> events_;
+  std::vector<std::string> logged_;
+};
+
+// Each kind of write fails without a throw, is logged and kept with the file and the key, changes
+// nothing and tells no observer; once the cause is gone the store writes again.
+TEST_F(RefusedWriteTest, WriteIsLoggedAndKeptAndTheStoreGoesOn) {
+  const struct {
+    const char* name;
+    // Starts the refusal; the function it gives ends it.
+    std::function<std::function<void()>(FailingDisk&, const std::string& path)> refuse;
+    const char* reason;
+  } cases[] = {
+      {"disk full",
+       [](FailingDisk& disk, const std::string&) {
+         disk.Refuse(SQLITE_FULL);
+         return std::function<void()>([&disk] { disk.Refuse(SQLITE_OK); });
+       },
+       "database or disk is full"},
+      {"disk failing",
+       [](FailingDisk& disk, const std::string&) {
+         disk.Refuse(SQLITE_IOERR_WRITE);
+         return std::function<void()>([&disk] { disk.Refuse(SQLITE_OK); });
+       },
+       "disk I/O error"},
+      {"locked by another connection",
+       [](FailingDisk&, const std::string& path) {
+         auto lock = std::make_shared<LockHolder>(path);
+         return std::function<void()>([lock]() mutable { lock.reset(); });
+       },
+       "database is locked"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_.Path());
+    fs::create_directory(dir_.Path());
+    events_.clear();
+    logged_.clear();
+    OpenStore(std::chrono::milliseconds(50));
+    std::function<void()> end = c.refuse(disk_, path_);
+    EXPECT_NO_THROW({
+      store_->SetInt("level", 4);
+      store_->SetFloat("volume", 0.5f);
+      store_->SetString("name", "Bob");
+      store_->DeleteKey("level");
+      store_->DeleteAll();
+    });
+    const std::string file = Quoted(path_);
+    const std::vector<std::string> expected = {
+        file + "cannot save \"level\": " + c.reason,
+        file + "cannot save \"volume\": " + c.reason,
+        file + "cannot save \"name\": " + c.reason,
+        file + "cannot delete \"level\": " + c.reason,
+        file + "cannot delete every key: " + c.reason,
+    };
+    EXPECT_EQ(store_->writeFailures(), expected);
+    EXPECT_EQ(logged_, expected);
+    EXPECT_TRUE(events_.empty());
+    EXPECT_EQ(store_->GetInt("level"), 3);
+    EXPECT_EQ(store_->GetString("name"), "Ann");
+    EXPECT_FALSE(store_->HasKey("volume"));
+
+    end();
+    store_->SetInt("level", 5);
+    EXPECT_EQ(store_->GetInt("level"), 5);
+    EXPECT_EQ(store_->writeFailures().size(), expected.size());
+    store_.reset();
+    EXPECT_EQ(SqlitePreferenceStore(path_).GetInt("level"), 5);
+    EXPECT_EQ(QueryText(OpenRaw(path_).get(), "PRAGMA integrity_check"), "ok");
+  }
+}
+
+// A lock that another process lets go within the wait costs only the wait: the write goes through.
+TEST_F(SqlitePreferenceStoreTest, WriteWaitsForALockThatIsLetGo) {
+  SqlitePreferenceStore(path_).SetInt("level", 3);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(ready[0]);
+    RawDb db = OpenRaw(path_);
+    int code = sqlite3_exec(db.get(), "BEGIN EXCLUSIVE; INSERT INTO preferences VALUES ('other', 'int', 1)",
+                            nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 2;
+    (void)!write(ready[1], "x", 1);
+    usleep(300'000);  // well inside the store's wait
+    if (sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) code = 3;
+    _exit(code);
+  }
+  close(ready[1]);
+  char byte = 0;
+  ASSERT_TRUE(ReadFull(ready[0], &byte, 1));
+  close(ready[0]);
+  {
+    SqlitePreferenceStore store(path_);
+    store.SetInt("level", 4);
+    EXPECT_TRUE(store.writeFailures().empty()) << store.writeFailures().front();
+    EXPECT_EQ(store.GetInt("level"), 4);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  SqlitePreferenceStore store(path_);
+  EXPECT_EQ(store.GetInt("level"), 4);
+  EXPECT_EQ(store.GetInt("other"), 1);
+}
+
+// A write the operating system refuses (here a file size limit, in a child) is kept, not thrown,
+// and leaves what was saved before.
+TEST_F(SqlitePreferenceStoreTest, WriteOverTheFileSizeLimitIsKeptAsFailed) {
   const ChildResult child = RunInChild([&](std::string& message) {
     signal(SIGXFSZ, SIG_IGN);
     SqlitePreferenceStore store(path_);
@@ -501,19 +768,17 @@ TEST_F(SqlitePreferenceStoreTest, FailedWriteThrowsAndKeepsEarlierValues) {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = 64 * 1024;
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-    try {
-      store.SetString("story", std::string(1 << 20, 'x'));
-      return 1;
-    } catch (const PreferenceError& e) {
-      message = e.what();
-    }
+    store.SetString("story", std::string(1 << 20, 'x'));
+    if (store.writeFailures().size() != 1) return 1;
+    message = store.writeFailures().front();
     if (notified) return 3;
     if (store.HasKey("story") || store.GetInt("level") != 3) return 4;
     return 0;
   });
   ASSERT_EQ(child.exit_code, 0) << child.message;
-  EXPECT_EQ(child.message.rfind(Quoted(path_), 0), 0u) << child.message;
-  EXPECT_GT(child.message.size(), Quoted(path_).size()) << "no reason given";
+  const std::string prefix = Quoted(path_) + "cannot save \"story\": ";
+  EXPECT_EQ(child.message.rfind(prefix, 0), 0u) << child.message;
+  EXPECT_GT(child.message.size(), prefix.size()) << "no reason given";
 
   SqlitePreferenceStore store(path_);
   EXPECT_EQ(store.GetInt("level"), 3);
