@@ -30,6 +30,7 @@ class BenchStore {
   BenchStore& operator=(const BenchStore&) = delete;
 
   sp::SqlitePreferenceStore& Get() { return *store_; }
+  std::string Path() const { return (dir_ / "prefs.db").string(); }
 
  private:
   std::filesystem::path dir_;
@@ -51,5 +52,13 @@ void BM_PrefsGetInt(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store.Get().GetInt(key));
 }
 BENCHMARK(BM_PrefsGetInt);
+
+// Opening the player's file at start-up, with the check that it is ours.
+void BM_PrefsOpen(benchmark::State& state) {
+  BenchStore store;
+  for (int i = 0; i < 100; ++i) store.Get().SetInt("key" + std::to_string(i), i);
+  for (auto _ : state) sp::SqlitePreferenceStore again(store.Path());
+}
+BENCHMARK(BM_PrefsOpen);
 
 }  // namespace
