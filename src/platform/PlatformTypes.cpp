@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/localisation/LocalizedText.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Add<Button>("Button");
   registry.Add<AudioSource>("AudioSource");
   registry.Add<TimelinePlayer>("TimelinePlayer");
+  registry.Add<LocalizedText>("LocalizedText");
 }
 
 }  // namespace sp

@@ -24,6 +24,8 @@
 
 namespace sp {
 
+class Localisation;
+
 struct EngineOptions {
   std::string dataDir = "data";
   double dt = 1.0 / 60.0;  // the fixed frame step
@@ -105,6 +107,9 @@ class Engine {
   Application& application() { return application_; }
   const DeviceProfile& device() const { return options_.device; }
   const std::string& dataDir() const { return options_.dataDir; }
+  // The app's localisation service, installed at start-up; null when the app runs without one.
+  Localisation* localisation() const { return localisation_.get(); }
+  void SetLocalisation(std::shared_ptr<Localisation> service) { localisation_ = std::move(service); }
 
   // --- used by GameObject and Component
   void OnBecameActive(GameObject& go);
@@ -139,6 +144,7 @@ class Engine {
   Application application_;
   BuildList buildList_;
   std::unique_ptr<Resources> resources_;
+  std::shared_ptr<Localisation> localisation_;  // a shared_ptr, so this header needs only the name
 
   std::map<std::string, Json> sceneDocuments_;
   Scene active_;
