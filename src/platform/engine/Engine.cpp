@@ -280,10 +280,11 @@ void Engine::Step() {
   mainThread_.Drain([this](const std::function<void()>& job) { Guard(nullptr, "main-thread job", job); });
   RunHook(kHookUpdate, "Update", &Component::Update);  // 5
   scheduler_.RunDue();                                // 6
-  // 7: tweens have no stage of their own yet.
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->Tick();  // 7: tweens
   RunHook(kHookTimeline, "TimelineUpdate", &Component::TimelineUpdate);  // 8
   RunHook(kHookLateUpdate, "LateUpdate", &Component::LateUpdate);        // 9
   scheduler_.RunEndOfFrame();                         // 10
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->FrameEnd();
   if (frameEnd_) frameEnd_();
   DestroyPending();                                   // 11
 }

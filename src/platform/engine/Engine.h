@@ -11,6 +11,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "platform/engine/Binding.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/EngineService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -110,6 +111,16 @@ class Engine {
   // The app's localisation service, installed at start-up; null when the app runs without one.
   Localisation* localisation() const { return localisation_.get(); }
   void SetLocalisation(std::shared_ptr<Localisation> service) { localisation_ = std::move(service); }
+  // The one service of type T, made on first use: a run that never asks for one pays nothing.
+  template <class T>
+  T& Service() {
+    for (auto& s : services_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    services_.push_back(std::move(made));
+    return ref;
+  }
 
   // --- used by GameObject and Component
   void OnBecameActive(GameObject& go);
@@ -157,6 +168,8 @@ class Engine {
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::function<void()>> input_;
   std::function<void()> frameEnd_;
+  // Last member: services go before the clock, log and trace that they use.
+  std::vector<std::unique_ptr<EngineService>> services_;
 };
 
 }  // namespace sp
