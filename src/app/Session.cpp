@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/GameTypes.h"
 #include "app/LevelCommands.h"
@@ -68,17 +67,29 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
 }
 
 namespace {
-std::string ReadScript(const std::string& file) {
-  std::stringstream ss;
-  if (file == "-") {
-    ss << std::cin.rdbuf();
-    return ss.str();
-  }
-  std::ifstream in(file);
-  if (!in) throw StartupError("script \"" + file + "\" cannot be read");
-  ss << in.rdbuf();
-  return ss.str();
+// At most one byte past the script's bound: enough for the parser to say where it is too long.
+std::string ReadBounded(std::istream& in, const std::string& what) {
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw StartupError(what + " cannot be read");
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
+
+std::string ReadScript(const std::string& file) {
+  if (file == "-") return ReadBounded(std::cin, "the script on standard input");
+  const std::string what = "script \"" + file + "\"";
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw StartupError(what + " is a directory");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw StartupError(what + " cannot be read");
+  return ReadBounded(in, what);
+}
+
+// The writes the preference store could not make in this run, as one reason; nullopt when none.
+// The one place a run asks: the store is to record a failed write (log it, go on) instead of
+// throwing; until it offers that record, a failed write throws PreferenceError, caught below.
+std::optional<std::string> LostPreferenceWrites(const PreferenceStore& /*prefs*/) { return std::nullopt; }
 }  // namespace
 
 int RunHeadless(const CommandLine& cl) {
@@ -111,6 +122,16 @@ int RunHeadless(const CommandLine& cl) {
   } catch (const CommandFailed& e) {
     std::cout.flush();
     std::cerr << "storypick: " << e.what() << "\n";
+    return 1;
+  } catch (const PreferenceError& e) {
+    std::cout.flush();
+    std::cerr << "storypick: a preference write failed: " << e.what() << "\n";
+    return 1;
+  }
+  // A run whose preference writes were lost did not do its work, whatever the script saw.
+  if (const auto lost = LostPreferenceWrites(engine.prefs())) {
+    std::cout.flush();
+    std::cerr << "storypick: " << *lost << "\n";
     return 1;
   }
   return 0;

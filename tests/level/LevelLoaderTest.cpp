@@ -7,6 +7,7 @@
 #include "level/GameSceneHarness.h"
 #include "platform/engine/Json.h"
 #include "support/TestWorld.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp::leveltest {
 namespace {
@@ -20,7 +21,7 @@ TEST(LevelLoader, LoadsTheStoredLevelsTemplateWhereItWasAuthored) {
   for (const Case c : {Case{std::nullopt, 1}, Case{0, 1}, Case{9, 10}}) {
     SCOPED_TRACE(c.number);
     GameScene s;
-    if (c.stored) s.prefs.SetInt("CurrentLevel", *c.stored);
+    if (c.stored) s.prefs.SetInt(prefkey::CurrentLevel, *c.stored);
     s.Open();
     LevelManager& lm = s.levels();
     EXPECT_EQ(lm.currentLevel, c.number);
@@ -44,7 +45,7 @@ TEST(LevelLoader, LoadsTheStoredLevelsTemplateWhereItWasAuthored) {
 // and the scene keeps running.
 TEST(LevelLoader, ALevelPastTheLastIsLoggedAndNothingPlays) {
   GameScene s;
-  s.prefs.SetInt("CurrentLevel", 10);
+  s.prefs.SetInt(prefkey::CurrentLevel, 10);
   s.Open();
   EXPECT_TRUE(s.Logged(LogLevel::Error, "Level template \"level/Level11\" not found (the game has 10 levels)"));
   EXPECT_EQ(s.levels().levelInstance(), nullptr);
@@ -135,7 +136,7 @@ TEST_F(BrokenLevel, ATimelineThatOutrunsItsArraysIsLoggedPerQuestion) {
   }
   WriteLevel(1, level);
   GameScene s(dir.path());
-  s.prefs.SetInt("Coin", 1000);
+  s.prefs.SetInt(prefkey::Coin, 1000);
   s.Open();
   ASSERT_TRUE(s.PlayToQuestion());
   s.Answer(true);
