@@ -8,6 +8,7 @@
 #include "app/GameTypes.h"
 #include "app/LevelCommands.h"
 #include "app/ScriptRunner.h"
+#include "level/LevelTemplateWalker.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -51,6 +52,8 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
   }
   try {
     s->engine_ = std::make_unique<Engine>(options, s->registry_, *s->prefs_);
+    // A broken level fails here, before the first frame, naming the template and the question.
+    s->engine_->AddTemplateCheck("level/", CheckLevelTemplate);
     s->engine_->ValidateData();
   } catch (const DataError& e) {
     throw StartupError(e.what());
