@@ -8,6 +8,12 @@
 #include "ui/PreferenceKeys.h"
 
 namespace sp {
+namespace {
+// The index after the stored one, computed wide: a stored INT_MAX has no int successor.
+long long NextLevelIndex(const PreferenceStore& prefs) {
+  return static_cast<long long>(prefs.GetInt(prefkey::CurrentLevel, 0)) + 1;
+}
+}  // namespace
 
 void LevelManager::Awake() { instance.Publish(this); }
 
@@ -86,11 +92,6 @@ std::optional<int> LevelManager::RightAnswer(const char* who) const {
   if (answer && *answer != 1 && *answer != 2) return std::nullopt;
   return answer;
 }
-
-namespace {
-// The index after the stored one, computed wide: a stored INT_MAX has no int successor.
-long long NextLevelIndex(const PreferenceStore& prefs) { return static_cast<long long>(prefs.GetInt(prefkey::CurrentLevel, 0)) + 1; }
-}  // namespace
 
 bool LevelManager::HasNextLevel() const { return NextLevelIndex(engine().prefs()) < totalLevel; }
 
