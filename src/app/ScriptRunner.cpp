@@ -48,9 +48,12 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   for (auto& extension : extensions_)
     if (extension(*this, c)) return;
   const auto& w = c.words;
-  if (c.verb == "run") RunSeconds(std::stod(w[0]));
-  else if (c.verb == "frames") RunFrames(std::stoll(w[0]));
-  else if (c.verb == "press") Press(w[0], w.size() > 1 ? &w[1] : nullptr);
+  if (c.verb == "run" || c.verb == "frames") {
+    // The parser checked the number; a command built elsewhere without one does nothing by guess.
+    if (c.seconds) RunSeconds(*c.seconds);
+    else if (c.frames) RunFrames(*c.frames);
+    else throw CommandFailed(c.Text() + ": the number was not parsed");
+  } else if (c.verb == "press") Press(w[0], w.size() > 1 ? &w[1] : nullptr);
   else if (c.verb == "tap") Tap(w[0]);
   else if (c.verb == "until") Until(c);
   else if (c.verb == "show") Show(w[0]);

@@ -62,7 +62,11 @@ void Engine::LoadScene(int buildIndex) {
 
 void Engine::ValidateData() {
   for (const auto& name : buildList_.scenes()) BuildSceneObjects(name);
-  for (const auto& path : resources_->TemplatePaths()) resources_->LoadTemplate(path);
+  for (const auto& path : resources_->TemplatePaths()) {
+    const TemplatePtr tpl = resources_->LoadTemplate(path);
+    for (const auto& [prefix, check] : templateChecks_)
+      if (tpl && path.rfind(prefix, 0) == 0) check(*tpl, *ObjectBuilder(*this, tpl->file).BuildOne(tpl->root));
+  }
 }
 
 std::vector<std::unique_ptr<GameObject>> Engine::BuildSceneObjects(const std::string& name) {

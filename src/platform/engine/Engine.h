@@ -56,6 +56,12 @@ class Engine {
   const BuildList& buildList() const { return buildList_; }
   // Builds every listed scene and every template once without waking them; throws DataError.
   void ValidateData();
+  // A game's own check of its templates under `pathPrefix` ("level/"): ValidateData runs it on a
+  // built, unwoken copy of each; it throws DataError for a template that breaks the game's contract.
+  using TemplateCheck = std::function<void(const Template&, GameObject& root)>;
+  void AddTemplateCheck(std::string pathPrefix, TemplateCheck check) {
+    templateChecks_.emplace_back(std::move(pathPrefix), std::move(check));
+  }
   void DontDestroyOnLoad(GameObject& go);
 
   // --- objects
@@ -168,6 +174,7 @@ class Engine {
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::function<void()>> input_;
   std::function<void()> frameEnd_;
+  std::vector<std::pair<std::string, TemplateCheck>> templateChecks_;
   // Last member: services go before the clock, log and trace that they use.
   std::vector<std::unique_ptr<EngineService>> services_;
 };
