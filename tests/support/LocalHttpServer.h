@@ -49,3 +49,25 @@ class LocalHttpServer {
 };
 
 }  // namespace sp::test
+
+#include <chrono>
+#include <functional>
+
+#include "platform/engine/MainThreadQueue.h"
+
+namespace sp::test {
+
+// Drains `queue` on this thread, as the frame loop does, until `done` answers true. The bound is
+// only a guard against a hung test, never an assertion about speed.
+inline bool DrainUntil(MainThreadQueue& queue, const std::function<bool()>& done, double maxSeconds = 60) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+  auto run = [](const std::function<void()>& job) { job(); };
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    queue.Drain(run);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace sp::test
