@@ -41,6 +41,7 @@ using HttpCompletion = std::function<void(HttpResponse)>;
 // where a request allows it): no other scheme, no shell.
 class HttpClient {
  public:
+  // `mainThread` must outlive the client.
   explicit HttpClient(MainThreadQueue& mainThread);
   // Stops the worker. Requests still waiting, and the one in flight, complete as cancelled network
   // errors, so no routine waits for ever; their completions still go through the queue.
@@ -50,7 +51,8 @@ class HttpClient {
 
   // `done` runs on the main thread when the queue is drained after the request ends.
   void Send(HttpRequest request, HttpCompletion done);
-  // The same, as an operation a routine can await.
+  // The same, as an operation a routine can await. Keep the operation, or copy the result
+  // (`HttpResponse r = co_await http.Get(...)`): a reference into a temporary operation dangles.
   Async<HttpResponse> Get(HttpRequest request);
 
  private:
