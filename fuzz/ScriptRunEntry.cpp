@@ -10,7 +10,8 @@
 namespace sp::fuzz {
 namespace {
 
-// Thrown at the end of the frame that passes the game-time bound; ends the run.
+// Thrown from the frame-end hook (which the engine calls unguarded) at the end of the frame that
+// passes the game-time bound; it leaves the frame loop and ends the run.
 struct GameTimeSpent {};
 
 }  // namespace
@@ -18,7 +19,6 @@ struct GameTimeSpent {};
 void RunScriptText(std::string_view text) {
   CommandLine cl;
   cl.headless = true;
-  cl.script = "-";
   cl.dataDir = STORYPICK_DATA_DIR;
   std::vector<ScriptCommand> commands;
   std::unique_ptr<Session> session;
