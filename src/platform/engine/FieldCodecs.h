@@ -141,7 +141,7 @@ struct FieldCodec<R> {
     const auto& members = Members();
     for (const auto& [key, value] : j.items()) {
       auto scope = ctx.At(key);
-      auto it = std::find_if(members.fields.begin(), members.fields.end(), [&](const auto& e) { return e.name == key; });
+      auto it = std::find_if(members.fields.begin(), members.fields.end(), [&name = key](const auto& e) { return e.name == name; });
       if (it == members.fields.end()) ctx.Fail("unknown member \"" + key + "\"");
       it->decode(out, value, ctx);
     }
