@@ -1,28 +1,18 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/engine/Json.h"
 #include "platform/engine/Math.h"
 
 namespace sp {
 
-// Pixels of a decoded picture, RGBA8.
-struct Texture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
-};
-
-// A picture: a named asset of the game's catalogue, or a rectangle of a downloaded texture.
+// A picture: a named asset of the game's catalogue.
 struct Sprite {
   std::string name;
   int width = 0;
   int height = 0;
   Vector2 pivot{0.5f, 0.5f};
-  std::shared_ptr<const Texture> texture;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
