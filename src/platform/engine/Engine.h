@@ -51,8 +51,13 @@ class Engine {
   void LoadScene(int buildIndex);
   const std::string& activeSceneName() const { return active_.name; }
   const BuildList& buildList() const { return buildList_; }
-  // Builds every listed scene and every template once without waking them; throws DataError.
+  // Decodes every listed scene and every template once without waking them, and runs the template
+  // checks on each template; throws DataError.
   void ValidateData();
+  // A check of one decoded template at start-up, such as a game's contract for its level
+  // templates; it throws DataError (the template's file, a json-path, what is wrong) to stop the start.
+  using TemplateCheck = std::function<void(Engine&, const Template&)>;
+  void AddTemplateCheck(TemplateCheck check) { templateChecks_.push_back(std::move(check)); }
   void DontDestroyOnLoad(GameObject& go);
 
   // --- objects
@@ -140,7 +145,7 @@ class Engine {
   BuildList buildList_;
   std::unique_ptr<Resources> resources_;
 
-  std::map<std::string, Json> sceneDocuments_;
+  std::vector<TemplateCheck> templateChecks_;
   Scene active_;
   Scene persistent_;  // objects kept across loads
   std::optional<std::string> requestedScene_;
