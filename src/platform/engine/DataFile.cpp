@@ -61,18 +61,34 @@ class DocumentBuilder {
  private:
   struct Frame {
     bool object;
-    Json value;
+    Json::array_t items;
+    // Gathered first and moved into the object at its end: an ordered object's members have const
+    // keys, so growing it member by member would copy every key again.
+    std::vector<std::pair<std::string, Json>> members;
     std::string key;  // of the member being read
   };
 
   bool Open(bool object) {
     if (frames_.size() >= kMaxDataDepth)
       throw DataError(file_, PathText(), "nested deeper than " + std::to_string(kMaxDataDepth) + " levels of arrays and objects");
-    frames_.push_back({object, object ? Json::object() : Json::array(), {}});
+    frames_.push_back({object, {}, {}, {}});
     return true;
   }
   bool Close() {
-    Json done = std::move(frames_.back().value);
+    Frame& f = frames_.back();
+    Json done;
+    if (f.object) {
+      done = Json::object();
+      auto& members = done.get_ref<Json::object_t&>();
+      members.reserve(f.members.size());
+      for (auto& [k, v] : f.members) {
+        auto [it, added] = members.emplace(std::move(k), Json());
+        it->second = std::move(v);
+        (void)added;
+      }
+    } else {
+      done = Json(std::move(f.items));
+    }
     frames_.pop_back();
     return Put(std::move(done));
   }
@@ -82,21 +98,17 @@ class DocumentBuilder {
       return true;
     }
     Frame& f = frames_.back();
-    if (!f.object) {
-      f.value.get_ref<Json::array_t&>().push_back(std::move(v));
-      return true;
-    }
-    auto& members = f.value.get_ref<Json::object_t&>();
-    auto [it, added] = members.emplace(std::move(f.key), Json());
-    it->second = std::move(v);
-    (void)added;
+    if (f.object)
+      f.members.emplace_back(std::move(f.key), std::move(v));
+    else
+      f.items.push_back(std::move(v));
     return true;
   }
   // The json-path of the value being read.
   std::string PathText() const {
     std::string path = "$";
     for (const Frame& f : frames_)
-      path += f.object ? "." + f.key : "[" + std::to_string(f.value.size()) + "]";
+      path += f.object ? "." + f.key : "[" + std::to_string(f.items.size()) + "]";
     return path;
   }
 
