@@ -64,9 +64,3 @@ BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sp
-namespace sp { namespace {
-void BM_TmpParse(benchmark::State& state) {
-  for (auto _ : state) for (int n = 1; n <= kLevels; ++n) benchmark::DoNotOptimize(Resources::ReadJsonFile(std::string(STORYPICK_DATA_DIR) + "/resources/" + LevelPath(n) + ".json"));
-}
-BENCHMARK(BM_TmpParse)->Unit(benchmark::kMicrosecond);
-}}
