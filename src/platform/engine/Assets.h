@@ -22,11 +22,15 @@ struct AudioClip {
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// An object tree stored as a resource, instantiated by copy. Checked when it is first loaded.
+class Prototype;
+
+// An object tree stored as a resource, instantiated by copy. Checked and decoded when it is first
+// loaded; instances are copies of its prototype.
 struct Template {
   std::string path;  // "level/Level3"
   std::string file;  // where it came from, for error messages
-  Json root;
+  Json root;         // the document as written
+  std::shared_ptr<const Prototype> prototype;  // null while it is being decoded
 };
 using TemplatePtr = std::shared_ptr<const Template>;
 

@@ -90,24 +90,21 @@ void Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::ValidateData() {
-  for (const auto& name : buildList_.scenes()) BuildSceneObjects(name);
+  for (const auto& name : buildList_.scenes()) resources_->LoadScene(name);
   for (const auto& path : resources_->TemplatePaths()) {
     const TemplatePtr tpl = resources_->LoadTemplate(path);
-    for (const auto& [prefix, check] : templateChecks_)
-      if (tpl && path.rfind(prefix, 0) == 0) check(*tpl, *ObjectBuilder(*this, tpl->file).BuildOne(tpl->root));
+    if (!tpl || !tpl->prototype) continue;
+    for (const auto& [prefix, check] : templateChecks_) {
+      if (path.rfind(prefix, 0) != 0) continue;
+      auto copies = ObjectBuilder::Copy(*this, *tpl->prototype);
+      check(*tpl, *copies.front());
+    }
   }
 }
 
 std::vector<std::unique_ptr<GameObject>> Engine::BuildSceneObjects(const std::string& name) {
-  const std::string file = options_.dataDir + "/scenes/" + name + ".json";
-  // Parsed once: the scene "Game" is loaded again for every level.
-  auto it = sceneDocuments_.find(name);
-  if (it == sceneDocuments_.end()) {
-    Json doc = Resources::ReadJsonFile(file);
-    if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
-    it = sceneDocuments_.emplace(name, std::move(doc)).first;
-  }
-  return ObjectBuilder(*this, file).BuildAll(it->second["objects"], "objects");
+  // Decoded once: the scene "Game" is loaded again for every level.
+  return ObjectBuilder::Copy(*this, *resources_->LoadScene(name));
 }
 
 void Engine::ApplySceneLoad() {
@@ -170,13 +167,12 @@ GameObject* Engine::Instantiate(const Template& tpl, Vector3 position, Vector3 e
 }
 
 GameObject* Engine::Spawn(const Template& tpl, const std::pair<Vector3, Vector3>* placement, GameObject* parent) {
-  std::unique_ptr<GameObject> go;
-  try {
-    go = ObjectBuilder(*this, tpl.file).BuildOne(tpl.root);
-  } catch (const DataError& e) {
-    log_.Error(std::string("Instantiate of \"") + tpl.path + "\" failed: " + e.what());
+  if (!tpl.prototype) {
+    log_.Error("Instantiate of \"" + tpl.path + "\" failed: the template is still being decoded");
     return nullptr;
   }
+  auto copies = ObjectBuilder::Copy(*this, *tpl.prototype);
+  std::unique_ptr<GameObject> go = std::move(copies.front());
   // Placed before it wakes, so its Awake already sees where it stands.
   if (placement) {
     go->transform().SetLocalPosition(placement->first);

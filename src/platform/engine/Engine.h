@@ -58,7 +58,8 @@ class Engine {
   void LoadScene(int buildIndex);
   const std::string& activeSceneName() const { return active_.name; }
   const BuildList& buildList() const { return buildList_; }
-  // Builds every listed scene and every template once without waking them; throws DataError.
+  // Decodes every listed scene and every template once without waking them, and runs the template
+  // checks on each template; throws DataError.
   void ValidateData();
   // A game's own check of its templates under `pathPrefix` ("level/"): ValidateData runs it on a
   // built, unwoken copy of each; it throws DataError for a template that breaks the game's contract.
@@ -187,7 +188,7 @@ class Engine {
   std::unique_ptr<Resources> resources_;
   std::shared_ptr<Localisation> localisation_;  // a shared_ptr, so this header needs only the name
 
-  std::map<std::string, Json> sceneDocuments_;
+  std::vector<std::pair<std::string, TemplateCheck>> templateChecks_;
   Scene active_;
   Scene persistent_;  // objects kept across loads
   std::optional<std::string> requestedScene_;
@@ -211,7 +212,6 @@ class Engine {
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::function<void()>> input_;
   std::function<void()> frameEnd_;
-  std::vector<std::pair<std::string, TemplateCheck>> templateChecks_;
   // Last member: services go before the clock, log and trace that they use.
   std::vector<std::unique_ptr<EngineService>> services_;
 };

@@ -15,9 +15,13 @@ template <class T>
 class TimelineList {
  public:
   TimelineList() = default;
-  // Not copied or assigned: a copy would carry the version of other content.
-  TimelineList(const TimelineList&) = delete;
-  TimelineList& operator=(const TimelineList&) = delete;
+  // A copy (a player built from a decoded prototype) takes the items; an assignment counts as an
+  // edit, so a player that had prepared the old content prepares again.
+  TimelineList(const TimelineList& other) : items_(other.items_) {}
+  TimelineList& operator=(const TimelineList& other) {
+    if (this != &other) Assign(other.items_);
+    return *this;
+  }
 
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
@@ -44,6 +48,11 @@ class TimelineList {
     ++version_;
     std::forward<F>(edit)(items_.at(i));
   }
+  template <class F>
+  void EditAll(F&& edit) {
+    ++version_;
+    for (T& item : items_) edit(item);
+  }
 
  private:
   std::vector<T> items_;
@@ -52,6 +61,10 @@ class TimelineList {
 
 template <class T>
 struct FieldCodec<TimelineList<T>> {
+  static constexpr bool kPlain = PlainField<T>;
+  static void Remap(TimelineList<T>& list, const CloneMap& map) {
+    list.EditAll([&](T& item) { RemapRefs(item, map); });
+  }
   static void Decode(const Json& j, TimelineList<T>& out, DecodeContext& ctx) {
     std::vector<T> items;
     DecodeField(j, items, ctx);

@@ -138,6 +138,7 @@ class TimelinePlayer : public Component {
 template <>
 struct FieldCodec<TimelineMarker> {
   static void Decode(const Json& j, TimelineMarker& out, DecodeContext& ctx);
+  static void Remap(TimelineMarker& marker, const CloneMap& map) { RemapRefs(marker.call, map); }
 };
 
 }  // namespace sp
