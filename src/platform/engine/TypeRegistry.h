@@ -21,6 +21,8 @@ struct FieldInfo {
   std::function<void(Component&, const Json&, DecodeContext&)> decode;
   // Copies the field's value from a prototype's component to its copy, references remapped.
   std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
+  // The data must set it, and not to null: a component that lacks it fails to load.
+  bool required = false;
 };
 
 struct MethodInfo {
@@ -97,6 +99,14 @@ class TypeBuilder {
                               value = static_cast<const T&>(from).*member;
                               RemapRefs(value, map);
                             }});
+    return *this;
+  }
+  // A field without which the component cannot do its job: data that leaves it out (or null) is a
+  // load error, caught by the start-up check rather than at play time.
+  template <class V, class Owner>
+  TypeBuilder& Required(const std::string& name, V Owner::*member) {
+    Field(name, member);
+    info_.fields.back().required = true;
     return *this;
   }
   template <class Owner>

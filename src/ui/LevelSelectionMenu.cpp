@@ -1,0 +1,68 @@
+#include "ui/LevelSelectionMenu.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/localisation/Localisation.h"
+#include "platform/ui/Image.h"
+#include "ui/MenuSupport.h"
+#include "ui/PreferenceKeys.h"
+#include "ui/StoredLevel.h"
+#include "ui/TextKeys.h"
+
+namespace sp {
+
+void LevelSelectionMenu::OnEnable() { SetLabel(*this, levelTxt, "levelTxt", Localise(*this, textkey::ChooseLevel)); }
+
+void LevelSelectionMenu::Start() {
+  PreferenceStore& prefs = engine().prefs();
+  if (!prefs.HasKey(prefkey::UnlockLevel)) prefs.SetInt(prefkey::UnlockLevel, 0);
+  Refresh();
+}
+
+void LevelSelectionMenu::Refresh() {
+  const int unlocked = StoredLevelIndex(engine().prefs(), prefkey::UnlockLevel);
+  for (size_t i = 0; i < levelItemLst.size(); ++i) {
+    if (GameObject* item = levelItemLst[i].get())
+      PaintItem(*item, static_cast<int>(i), unlocked);
+    else
+      engine().log().Error(Describe() + ": grid item " + std::to_string(i) + " is gone");
+  }
+}
+
+void LevelSelectionMenu::PaintItem(GameObject& item, int index, int unlocked) {
+  if (Image* image = item.GetComponent<Image>())
+    image->SetSprite(index < unlocked ? unlockSpr : index == unlocked ? currentSpr : lockSpr);
+  else
+    engine().log().Error(Describe() + ": grid item \"" + item.Path() + "\" has no Image");
+  GameObject* child = item.FindChild("Text");
+  if (Text* label = child ? child->GetComponent<Text>() : nullptr)
+    label->SetText(std::to_string(index + 1));
+  else
+    engine().log().Error(Describe() + ": grid item \"" + item.Path() + "\" has no child \"Text\" with a Text");
+}
+
+void LevelSelectionMenu::SelectLevel(int _index) {
+  PreferenceStore& prefs = engine().prefs();
+  if (StoredLevelIndex(prefs, prefkey::UnlockLevel) < _index) return;  // locked: the grid stays open
+  // Only a broken binding passes a negative index; it names no level to store.
+  if (_index < 0) {
+    engine().log().Error(Describe() + ": SelectLevel(" + std::to_string(_index) + ") names no level");
+    return;
+  }
+  prefs.SetInt(prefkey::CurrentLevel, _index);
+  engine().LoadScene("Game");
+}
+
+void LevelSelectionMenu::OnBtnCloseClick() { gameObject().SetActive(false); }
+
+void LevelSelectionMenu::Reflect(TypeBuilder<LevelSelectionMenu>& t) {
+  t.Required("levelItemLst", &LevelSelectionMenu::levelItemLst)
+      .Required("unlockSpr", &LevelSelectionMenu::unlockSpr)
+      .Required("currentSpr", &LevelSelectionMenu::currentSpr)
+      .Required("lockSpr", &LevelSelectionMenu::lockSpr)
+      .Required("levelTxt", &LevelSelectionMenu::levelTxt);
+  t.Method("Refresh", &LevelSelectionMenu::Refresh)
+      .Method("SelectLevel", &LevelSelectionMenu::SelectLevel)
+      .Method("OnBtnCloseClick", &LevelSelectionMenu::OnBtnCloseClick);
+}
+
+}  // namespace sp
