@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Published.h"
+#include "platform/localisation/Language.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuSupport.h"
@@ -43,6 +44,14 @@ void ButtonLanguage::SetFlags() {
 
 void ButtonLanguage::Reflect(TypeBuilder<ButtonLanguage>& t) {
   t.Required("flagImage", &ButtonLanguage::flagImage).Required("flagList", &ButtonLanguage::flagList);
+  t.Check([](const ButtonLanguage& b) -> std::string {
+    if (b.flagList.size() != static_cast<size_t>(kLanguageCount))
+      return "ButtonLanguage needs one flag per language, " + std::to_string(kLanguageCount) + "; flagList has " +
+             std::to_string(b.flagList.size());
+    for (size_t i = 0; i < b.flagList.size(); ++i)
+      if (!b.flagList[i]) return "ButtonLanguage: flagList[" + std::to_string(i) + "] names no sprite";
+    return "";
+  });
   t.Method("SetFlags", &ButtonLanguage::SetFlags);
 }
 

@@ -1,7 +1,10 @@
 #include "ui/LevelSelectionMenu.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/localisation/Localisation.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/MenuSupport.h"
 #include "ui/PreferenceKeys.h"
@@ -54,6 +57,28 @@ void LevelSelectionMenu::SelectLevel(int _index) {
 
 void LevelSelectionMenu::OnBtnCloseClick() { gameObject().SetActive(false); }
 
+namespace {
+// Item `index` of the grid as the data gave it: what is wrong with it, or "".
+std::string ItemProblem(const LevelSelectionMenu& grid, size_t index) {
+  const std::string at = "LevelSelectionMenu: levelItemLst[" + std::to_string(index) + "]";
+  const GameObject* item = grid.levelItemLst[index].get();
+  if (!item) return at + " names no object";
+  const std::string named = at + " (\"" + item->name() + "\")";
+  if (!item->GetComponent<Image>()) return named + " has no Image";
+  const GameObject* child = item->FindChild("Text");
+  if (!child || !child->GetComponent<Text>()) return named + " has no child \"Text\" with a Text";
+  // Each item starts its own level: bound to this grid's SelectLevel with its own position.
+  const Button* button = item->GetComponent<Button>();
+  const bool bound = button && std::any_of(button->onClick.begin(), button->onClick.end(), [&](const Binding& b) {
+    const int* arg = std::get_if<int>(&b.arg);
+    return b.target.get() == &grid && b.method && b.method->name == "SelectLevel" && arg &&
+           *arg == static_cast<int>(index);
+  });
+  if (!bound) return named + " has no Button bound to SelectLevel(" + std::to_string(index) + ") of this grid";
+  return "";
+}
+}  // namespace
+
 void LevelSelectionMenu::Reflect(TypeBuilder<LevelSelectionMenu>& t) {
   t.Required("levelItemLst", &LevelSelectionMenu::levelItemLst)
       .Required("unlockSpr", &LevelSelectionMenu::unlockSpr)
@@ -63,6 +88,11 @@ void LevelSelectionMenu::Reflect(TypeBuilder<LevelSelectionMenu>& t) {
   t.Method("Refresh", &LevelSelectionMenu::Refresh)
       .Method("SelectLevel", &LevelSelectionMenu::SelectLevel)
       .Method("OnBtnCloseClick", &LevelSelectionMenu::OnBtnCloseClick);
+  t.Check([](const LevelSelectionMenu& grid) -> std::string {
+    for (size_t i = 0; i < grid.levelItemLst.size(); ++i)
+      if (std::string problem = ItemProblem(grid, i); !problem.empty()) return problem;
+    return "";
+  });
 }
 
 }  // namespace sp

@@ -90,6 +90,12 @@ TEST_F(MenuData, AFieldTheMenusNeedMissingNullOrOfTheWrongTypeFailsAtStartUp) {
       {"Home", "ButtonLanguage", [](Json& c) { c["flagList"][3] = 4; },
        home + "2].children[6].components[2].flagList[3]: expected a sprite name"},
       {"Home", "Button", [](Json& c) { c["onClick"][0]["method"] = "OnButtonPlay"; }, "OnButtonPlay"},
+      {"Home", "ButtonLanguage", [](Json& c) { c["flagList"].erase(9); },
+       home + "2].children[6].components[2]: ButtonLanguage needs one flag per language, 10; flagList has 9"},
+      {"Home", "LevelSelectionMenu", [](Json& c) { std::swap(c["levelItemLst"][2], c["levelItemLst"][3]); },
+       home + "1].components[2]: LevelSelectionMenu: levelItemLst[2] (\"Level4\") has no Button bound to SelectLevel(2)"},
+      {"Home", "LevelSelectionMenu", [](Json& c) { c["levelItemLst"][0] = {{"ref", "levelTxt"}}; },
+       "levelItemLst[0] (\"Title\") has no Image"},
       {"End", "ENDSCENE", [](Json& c) { c["restart"] = true; }, "ENDSCENE has no field \"restart\""},
   };
   for (const auto& c : cases) {

@@ -156,6 +156,15 @@ void ObjectBuilder::ApplyFields() {
     entry.original = p.component;
     entry.fields = ApplyFieldsOf(p);
   }
+  // After every field of the file: a check may look at the objects and components that refer to.
+  for (const auto& p : pending_) {
+    const TypeInfo& info = p.component->type();
+    if (!info.check) continue;
+    current_ = p.node;
+    auto list = At("components");
+    auto item = At(p.index);
+    if (const std::string problem = info.check(*p.component); !problem.empty()) Fail(problem);
+  }
   pending_.clear();
 }
 

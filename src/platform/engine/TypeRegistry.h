@@ -41,6 +41,9 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::function<Component*()> published;  // the type's published instance, when it has one
+  // Run on each component of the type once its file is decoded, every field and reference of the
+  // file in place: what is wrong with it ("" when nothing), reported at the component's path.
+  std::function<std::string(const Component&)> check;
 
   const FieldInfo* FindField(const std::string& n) const;
   const MethodInfo* FindMethod(const std::string& n) const;
@@ -131,6 +134,12 @@ class TypeBuilder {
     info_.methods.push_back({name, ArgKind::Text, [fn](Component& c, const MethodArg& a) {
                                (static_cast<T&>(c).*fn)(std::get<std::string>(a));
                              }});
+    return *this;
+  }
+  // A check of what the data gave a component beyond each field's own type (see TypeInfo::check).
+  template <class F>
+  TypeBuilder& Check(F fn) {
+    info_.check = [fn](const Component& c) -> std::string { return fn(static_cast<const T&>(c)); };
     return *this;
   }
   // The static field the type publishes its instance in, for the script runner's `call`.
