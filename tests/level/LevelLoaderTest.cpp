@@ -62,7 +62,8 @@ TEST(LevelLoader, AnIndexPastTheLastOpensTheEndScreen) {
   }
 }
 
-// A stored index of another kind, or a negative one, reads as the first level.
+// A stored index of another kind, or a negative one, reads as the first level, for the loader and
+// for the victory's unlock alike.
 TEST(LevelLoader, AWrongTypedOrNegativeIndexPlaysTheFirstLevel) {
   for (const bool text : {true, false}) {
     SCOPED_TRACE(text ? "text" : "negative");
@@ -74,6 +75,8 @@ TEST(LevelLoader, AWrongTypedOrNegativeIndexPlaysTheFirstLevel) {
     s.Open();
     EXPECT_EQ(s.levels().currentLevel, 1);
     EXPECT_EQ(s.TraceCount("scene instantiate level/Level1 "), 1);
+    s.game().OnVictory();
+    EXPECT_EQ(s.prefs.GetInt(prefkey::UnlockLevel, -1), 1) << "winning the level played unlocks the next";
     EXPECT_FALSE(s.Logged(LogLevel::Error, ""));
   }
 }
