@@ -62,6 +62,21 @@ void EditComponent(Json& doc, const std::string& type, const std::function<void(
 
 TEST_F(MenuData, TheShippedScenesOpen) { EXPECT_EQ(OpenError(), ""); }
 
+// The grid has one item per shipped level, as many as the level loader counts.
+TEST_F(MenuData, TheShippedGridHasOneItemPerLevel) {
+  size_t templates = 0;
+  for (const auto& entry : fs::directory_iterator(dir.path() + "/resources/level"))
+    templates += entry.path().filename().string().rfind("Level", 0) == 0 ? 1 : 0;
+  Json home = Resources::ReadJsonFile(dir.path() + "/scenes/Home.json");
+  size_t items = 0;
+  EditComponent(home, "LevelSelectionMenu", [&](Json& c) { items = c["levelItemLst"].size(); });
+  Json game = Resources::ReadJsonFile(dir.path() + "/scenes/Game.json");
+  int totalLevel = 0;
+  EditComponent(game, "LevelManager", [&](Json& c) { totalLevel = c["totalLevel"].get<int>(); });
+  EXPECT_EQ(items, templates);
+  EXPECT_EQ(static_cast<int>(templates), totalLevel);
+}
+
 TEST_F(MenuData, AFieldTheMenusNeedMissingNullOrOfTheWrongTypeFailsAtStartUp) {
   struct Case {
     const char* scene;
