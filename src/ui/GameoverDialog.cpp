@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/localisation/Localisation.h"
 #include "platform/tween/TweenSystem.h"
+#include "ui/DialogWidgets.h"
 #include "ui/TextKeys.h"
 
 namespace sp {
@@ -24,7 +25,7 @@ void GameoverDialog::Awake() {
     engine().log().Error(Describe() + ": no panel to fade");
   sequence.OnComplete([this] { OnAnimationComplete(); });
   TweenSystem::Of(engine()).Play(*this, std::move(sequence));
-  if (Text* caption = wastedTxt.get()) caption->SetText(Localise(*this, textkey::Wasted));
+  ShowText(wastedTxt, Localise(*this, textkey::Wasted));
 }
 
 // Runs once: the tween system takes the completion out of the sequence when it calls it.

@@ -8,16 +8,13 @@
 #include "level/MenuManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/localisation/Localisation.h"
+#include "ui/DialogWidgets.h"
 #include "ui/MyToast.h"
 #include "ui/TextKeys.h"
 
 namespace sp {
 namespace {
-void Show(const Ref<Text>& label, const std::string& text) {
-  if (Text* t = label.get()) t->SetText(text);
-}
-
-// The whole seconds left, as a 32-bit number; the template check keeps the countdown in range.
+// The whole seconds left as a 32-bit number, held at its bounds beyond them.
 int WholeSeconds(float seconds) {
   const double whole = std::floor(static_cast<double>(seconds));
   if (!(whole >= -2147483648.0)) return INT_MIN;
@@ -26,13 +23,13 @@ int WholeSeconds(float seconds) {
 }
 }  // namespace
 
-void ReviveDialog::ShowWholeSeconds(float seconds) { Show(count, std::to_string(WholeSeconds(seconds))); }
+void ReviveDialog::ShowWholeSeconds(float seconds) { ShowText(count, std::to_string(WholeSeconds(seconds))); }
 
 void ReviveDialog::Start() {
   countdown = countDownMax;
   ShowWholeSeconds(countDownMax);
-  Show(continueTxt, Localise(*this, textkey::Continues) + " ?");
-  Show(noThankTxt, Localise(*this, textkey::NoThanks));
+  ShowText(continueTxt, Localise(*this, textkey::Continues) + " ?");
+  ShowText(noThankTxt, Localise(*this, textkey::NoThanks));
   // The level-failed ad opportunity ("LF") is raised here once ad mediation exists.
 }
 
@@ -43,7 +40,7 @@ void ReviveDialog::Update() {
     return;
   }
   // Run out (or not a number): the home button shows and the display keeps its last number.
-  if (Button* home = btnHome.get()) home->transform().SetLocalScale(Vector3::One());
+  RevealButton(btnHome);
 }
 
 void ReviveDialog::OnBtnWatchVideoClick() {

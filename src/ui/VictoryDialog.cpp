@@ -6,38 +6,33 @@
 #include "level/LevelManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/localisation/Localisation.h"
+#include "ui/DialogWidgets.h"
 #include "ui/TextKeys.h"
 
 namespace sp {
 namespace {
-void Show(const Ref<Text>& label, const std::string& text) {
-  if (Text* t = label.get()) t->SetText(text);
-}
-void Reveal(const Ref<Button>& button) {
-  if (Button* b = button.get()) b->transform().SetLocalScale(Vector3::One());
-}
 void SetShown(const Ref<Button>& button, bool shown) {
   if (Button* b = button.get()) b->gameObject().SetActive(shown);
 }
 }  // namespace
 
 void VictoryDialog::OnEnable() {
-  With(*this, GameManager::instance, [this](GameManager& game) { Show(coinTxt, std::to_string(game.goldVictory)); });
+  With(*this, GameManager::instance, [this](GameManager& game) { ShowText(coinTxt, std::to_string(game.goldVictory)); });
   SetShown(watchVideo, true);
 }
 
 void VictoryDialog::Start() {
   StartCoroutine(ActiveBtn());
-  Show(claimTxt, Localise(*this, textkey::Claim));
-  Show(youAreHeroTxt, Localise(*this, textkey::YouAreHero));
+  ShowText(claimTxt, Localise(*this, textkey::Claim));
+  ShowText(youAreHeroTxt, Localise(*this, textkey::YouAreHero));
 }
 
 // Until this ends the three buttons are at scale 0: neither seen nor tappable.
 Routine VictoryDialog::ActiveBtn() {
   co_await WaitForSeconds(kRevealDelay);
-  Reveal(btnPlayNextLevel);
-  Reveal(btnReset);
-  Reveal(btnBack);
+  RevealButton(btnPlayNextLevel);
+  RevealButton(btnReset);
+  RevealButton(btnBack);
 }
 
 // One video per dialog: the button goes for good. The reward itself is the ad mediation's.
