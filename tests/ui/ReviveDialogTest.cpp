@@ -92,7 +92,7 @@ TEST(ContinueDialog, CaptionsAreLocalisedWhenItStarts) {
 
 // A wrong answer at level 1's question, then the continue button with a coin total around the price,
 // before and after home appears.
-TEST(ContinueDialog, TwoHundredCoinsContinueAndOneFewerOnlyToasts) {
+TEST(ContinueDialog, TwoHundredCoinsContinueAndOneFewerOnlyToastsThread) {
   struct Case {
     const char* name;
     int coins;
@@ -180,7 +180,7 @@ TEST(ContinueDialog, HomeOpensTheHomeSceneOnceRevealed) {
 
 // The dialog carries its own toast service for its home button; once it goes, the scene's service
 // is the one that answers again.
-TEST(ContinueDialog, TheToastServiceOutlivesTheDialogsCopy) {
+TEST(ContinueDialog, TheToastServiceOutlivesTheDialogsCopyThread) {
   GameScene s;
   s.prefs.SetInt(prefkey::Coin, 200);
   s.Open();

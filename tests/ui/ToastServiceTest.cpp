@@ -22,7 +22,7 @@ class ToastWorld {
   TestWorld world{RegisterGameUiTypes};
 };
 
-TEST(ToastService, TwoToastsInOneFrameEachShowTheirOwnText) {
+TEST(ToastServiceThread, TwoToastsInOneFrameEachShowTheirOwnText) {
   ToastWorld w("android");
   w.service().MyShowToastMethod("You got 50 coins");
   w.service().MyShowToastMethod("No enough coins, Get some coins ");
@@ -33,7 +33,7 @@ TEST(ToastService, TwoToastsInOneFrameEachShowTheirOwnText) {
   EXPECT_FALSE(w.world.log->Contains(LogLevel::Error, ""));
 }
 
-TEST(ToastService, TheTextGoesAsItIsWithoutTrimmingOrLocalising) {
+TEST(ToastServiceThread, TheTextGoesAsItIsWithoutTrimmingOrLocalising) {
   ToastWorld w("android");
   for (const char* text : {"  both ends  ", "", "no_thanks", "ünïcödé ✓"}) w.service().MyShowToastMethod(text);
   w.world.Frames(1);
@@ -41,7 +41,7 @@ TEST(ToastService, TheTextGoesAsItIsWithoutTrimmingOrLocalising) {
             (std::vector<std::string>{"\"  both ends  \"", "\"\"", "\"no_thanks\"", "\"ünïcödé ✓\""}));
 }
 
-TEST(ToastService, OffAndroidNothingShowsAndNothingIsLogged) {
+TEST(ToastServiceThread, OffAndroidNothingShowsAndNothingIsLogged) {
   for (const char* platform : {"ios", "windows", "Android", ""}) {
     SCOPED_TRACE(platform);
     ToastWorld w(platform);
@@ -57,7 +57,7 @@ TEST(ToastService, OffAndroidNothingShowsAndNothingIsLogged) {
   }
 }
 
-TEST(ToastService, OpenSceneReplacesTheOpenScene) {
+TEST(ToastServiceThread, OpenSceneReplacesTheOpenScene) {
   ToastWorld w("android");
   w.service().OpenScene("B");
   w.world.Frames(1);
@@ -66,7 +66,7 @@ TEST(ToastService, OpenSceneReplacesTheOpenScene) {
   EXPECT_EQ(MyToast::mee.get(), nullptr);
 }
 
-TEST(ToastService, ALaterCopyReplacesTheServiceAndTheFirstAnswersOnceItGoes) {
+TEST(ToastServiceThread, ALaterCopyReplacesTheServiceAndTheFirstAnswersOnceItGoes) {
   ToastWorld w("android");
   MyToast* first = MyToast::mee.get();
   GameObject& second = w.world.engine().CreateObject("Second");
