@@ -10,10 +10,10 @@
 #include "app/ScriptRunner.h"
 #include "level/LevelTemplateWalker.h"
 #include "platform/localisation/Localisation.h"
-#include "ui/DialogTemplateCheck.h"
-#include "ui/TextKeys.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "ui/DialogTemplateCheck.h"
+#include "ui/TextKeys.h"
 
 namespace sp {
 
@@ -59,7 +59,7 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
     s->engine_->AddTemplateCheck("level/", CheckLevelTemplate);
     s->engine_->AddTemplateCheck("dialogs/", CheckDialogTemplate);
     s->engine_->ValidateData();
-    InstallLocalisation(*s->engine_, {textkey::kDialogKeys.begin(), textkey::kDialogKeys.end()});
+    InstallLocalisation(*s->engine_, textkey::All());
   } catch (const DataError& e) {
     throw StartupError(e.what());
   }
