@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/GameTypes.h"
+#include "level/MenuManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -97,6 +98,26 @@ TEST(DialogTemplateCheck, TheShippedDialogsPass) {
   Engine engine{EngineOptions{STORYPICK_DATA_DIR}, registry, prefs};
   engine.AddTemplateCheck("dialogs/", CheckDialogTemplate);
   EXPECT_NO_THROW(engine.ValidateData());
+}
+
+// The level scene spawns each dialog from its own field: the template there carries that dialog.
+TEST(DialogTemplateCheck, TheLevelSceneNamesEachDialogInItsField) {
+  leveltest::GameScene s;
+  s.Open();
+  const MenuManager& menu = *MenuManager::instance.get();
+  struct Case {
+    const char* field;
+    const TemplatePtr& tpl;
+    const char* dialog;
+  } const cases[] = {{"gameClearPanel", menu.gameClearPanel, "VictoryDialog"},
+                     {"gameRetrivePanel", menu.gameRetrivePanel, "ReviveDialog"},
+                     {"gameOverPanel", menu.gameOverPanel, "GameoverDialog"}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.tpl, nullptr) << c.field;
+    bool found = false;
+    for (const auto& component : c.tpl->root["components"]) found = found || component["type"] == c.dialog;
+    EXPECT_TRUE(found) << c.field << " names " << c.tpl->path;
+  }
 }
 
 // The game itself runs the check at start-up: a broken dialog ends the run with exit 2 and one line.
