@@ -13,6 +13,13 @@ inline constexpr char Sound[] = "sound";
 inline constexpr char Settings[] = "settings";
 inline constexpr char RateUs[] = "rate_us";
 
+// The dialogs' captions.
+inline constexpr char Continues[] = "continues";      // the continue offer, followed by " ?"
+inline constexpr char NoThanks[] = "no_thanks";       // the continue dialog's skip
+inline constexpr char Wasted[] = "wasted";            // the game-over dialog
+inline constexpr char Claim[] = "claim";              // the victory dialog's video offer
+inline constexpr char YouAreHero[] = "you_are_hero";  // the victory dialog's title
+
 // Every key above.
 std::vector<std::string> All();
 }  // namespace sp::textkey
