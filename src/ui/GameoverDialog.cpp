@@ -4,7 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/localisation/Localisation.h"
 #include "platform/tween/TweenSystem.h"
-#include "ui/DialogWidgets.h"
+#include "ui/MenuSupport.h"
 #include "ui/TextKeys.h"
 
 namespace sp {
@@ -25,7 +25,7 @@ void GameoverDialog::Awake() {
     engine().log().Error(Describe() + ": no panel to fade");
   sequence.OnComplete([this] { OnAnimationComplete(); });
   TweenSystem::Of(engine()).Play(*this, std::move(sequence));
-  ShowText(wastedTxt, Localise(*this, textkey::Wasted));
+  SetLabel(*this, wastedTxt, "wastedTxt", Localise(*this, textkey::Wasted));
 }
 
 // Runs once: the tween system takes the completion out of the sequence when it calls it.

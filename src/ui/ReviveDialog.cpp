@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/DialogWidgets.h"
+#include "ui/MenuSupport.h"
 #include "ui/MyToast.h"
 #include "ui/TextKeys.h"
 
@@ -23,13 +24,13 @@ int WholeSeconds(float seconds) {
 }
 }  // namespace
 
-void ReviveDialog::ShowWholeSeconds(float seconds) { ShowText(count, std::to_string(WholeSeconds(seconds))); }
+void ReviveDialog::ShowWholeSeconds(float seconds) { SetLabel(*this, count, "count", std::to_string(WholeSeconds(seconds))); }
 
 void ReviveDialog::Start() {
   countdown = countDownMax;
   ShowWholeSeconds(countDownMax);
-  ShowText(continueTxt, Localise(*this, textkey::Continues) + " ?");
-  ShowText(noThankTxt, Localise(*this, textkey::NoThanks));
+  SetLabel(*this, continueTxt, "continueTxt", Localise(*this, textkey::Continues) + " ?");
+  SetLabel(*this, noThankTxt, "noThankTxt", Localise(*this, textkey::NoThanks));
   // The level-failed ad opportunity ("LF") is raised here once ad mediation exists.
 }
 

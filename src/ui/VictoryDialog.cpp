@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/DialogWidgets.h"
+#include "ui/MenuSupport.h"
 #include "ui/TextKeys.h"
 
 namespace sp {
@@ -17,14 +18,14 @@ void SetShown(const Ref<Button>& button, bool shown) {
 }  // namespace
 
 void VictoryDialog::OnEnable() {
-  With(*this, GameManager::instance, [this](GameManager& game) { ShowText(coinTxt, std::to_string(game.goldVictory)); });
+  With(*this, GameManager::instance, [this](GameManager& game) { SetLabel(*this, coinTxt, "coinTxt", std::to_string(game.goldVictory)); });
   SetShown(watchVideo, true);
 }
 
 void VictoryDialog::Start() {
   StartCoroutine(ActiveBtn());
-  ShowText(claimTxt, Localise(*this, textkey::Claim));
-  ShowText(youAreHeroTxt, Localise(*this, textkey::YouAreHero));
+  SetLabel(*this, claimTxt, "claimTxt", Localise(*this, textkey::Claim));
+  SetLabel(*this, youAreHeroTxt, "youAreHeroTxt", Localise(*this, textkey::YouAreHero));
 }
 
 // Until this ends the three buttons are at scale 0: neither seen nor tappable.
