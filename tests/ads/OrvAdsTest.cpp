@@ -188,6 +188,32 @@ TEST(OrvAdsRotation, AShorterOrderFromASecondStartUpNeverSelectsPastItsEnd) {
   EXPECT_EQ(w.networks->calls.size(), 4u) << "an absent order asks no network";
 }
 
+TEST(OrvAdsRotation, AnIndexOutsideTheOrderStartsAgainFromTheFirstEntry) {
+  struct Case {
+    const char* name;
+    Calls order;
+    int32_t index;
+    const char* entry;  // null: no turn
+    int32_t next;
+  };
+  for (const Case& c : {Case{"in range", {"A", "U"}, 1, "U", 0}, Case{"past the end", {"A", "U"}, 5, "A", 1},
+                        Case{"negative", {"A", "U"}, -3, "A", 1}, Case{"empty order", {}, 4, nullptr, 0},
+                        Case{"one entry", {"U"}, 0, "U", 0}}) {
+    SCOPED_TRACE(c.name);
+    int32_t index = c.index;
+    const std::string* entry = TurnOf(c.order, index);
+    if (c.entry) {
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(*entry, c.entry);
+      NextTurn(c.order, index);
+      EXPECT_EQ(index, c.next);
+    } else {
+      EXPECT_EQ(entry, nullptr);
+      EXPECT_EQ(index, 0);
+    }
+  }
+}
+
 TEST(OrvAdsRotation, AJavaErrorIsLoggedAndTheTurnStillPasses) {
   AdsWorld w;
   w.Open();
