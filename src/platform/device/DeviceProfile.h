@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/SandboxSettings.h"
+
 namespace sp {
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalNetwork };
@@ -16,6 +18,9 @@ struct DeviceProfile {
   Reachability reachability = Reachability::ViaLocalNetwork;
   std::vector<std::string> installedPackages;
   std::string packageIdentifier = "com.storypick.game";
+  // The sandbox ad networks ("ads") and the default answer to a native dialog ("dialogAnswer").
+  AdSandboxSettings ads;
+  std::optional<DialogAnswer> dialogAnswer = DialogAnswer::No;
 
   // Throws std::runtime_error("<file>: <json-path>: <message>") on a bad profile.
   static DeviceProfile Load(const std::string& path);

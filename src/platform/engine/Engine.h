@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/PhoneServices.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -110,6 +111,8 @@ class Engine {
   // The app's localisation service, installed at start-up; null when the app runs without one.
   Localisation* localisation() const { return localisation_.get(); }
   void SetLocalisation(std::shared_ptr<Localisation> service) { localisation_ = std::move(service); }
+  // The ad SDKs and the native dialog, with the player's answers to them.
+  PhoneServices& services() { return services_; }
 
   // --- used by GameObject and Component
   void OnBecameActive(GameObject& go);
@@ -145,6 +148,7 @@ class Engine {
   BuildList buildList_;
   std::unique_ptr<Resources> resources_;
   std::shared_ptr<Localisation> localisation_;  // a shared_ptr, so this header needs only the name
+  PhoneServices services_;
 
   std::map<std::string, Json> sceneDocuments_;
   Scene active_;
