@@ -1,9 +1,10 @@
 # storypick: `make play` sets up and plays in the console, `make test` sets up and runs every test
-# in a normal and a sanitizer build, `make bench` runs the benchmarks.
+# in a normal and a sanitizer build, then the fuzz targets for a fixed number of runs; `make fuzz`
+# fuzzes longer, `make bench` runs the benchmarks.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup build play test test-normal test-asan test-tsan bench clean
+.PHONY: setup build play test test-normal test-asan test-tsan test-fuzz fuzz-build fuzz bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -15,7 +16,7 @@ build: setup
 play: build
 	./build/storypick --data data
 
-test: test-normal test-asan test-tsan
+test: test-normal test-asan test-tsan test-fuzz
 
 test-normal: setup
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -33,10 +34,22 @@ test-tsan: setup
 	cmake --build build-tsan -j $(JOBS) --target storypick_tests
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/storypick_tests --gtest_filter='*Thread*'
 
+# libFuzzer targets (clang, AddressSanitizer + UndefinedBehaviorSanitizer) in their own build.
+fuzz-build: setup
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTORYPICK_FUZZ=ON -DSTORYPICK_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_data_file fuzz_script_parse fuzz_script_run
+
+test-fuzz: fuzz-build
+	bash scripts/fuzz.sh test
+
+# FUZZ_SECONDS per target (default 600), side by side; the corpus grows in build-fuzz/corpus/.
+fuzz: fuzz-build
+	bash scripts/fuzz.sh long
+
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSTORYPICK_BENCH=ON -DSTORYPICK_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target storypick_bench
 	./build-bench/storypick_bench
 
 clean:
-	rm -rf build build-asan build-tsan build-bench
+	rm -rf build build-asan build-tsan build-bench build-fuzz

@@ -2,7 +2,10 @@
 # Installs the Debian packages that the build needs. As root it runs apt-get; otherwise it prints
 # the line to run and stops, so a developer is never surprised by sudo.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev)
+# clang and its runtimes (libFuzzer, ASan, UBSan) build the fuzz targets; curl and stb back the
+# network and image code.
+packages=(cmake g++ make pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev libcurl4-openssl-dev libstb-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

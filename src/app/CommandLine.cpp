@@ -9,6 +9,7 @@
 
 namespace sp {
 namespace {
+constexpr double kMinFrameStep = 0.001;
 
 std::string Value(int argc, const char* const* argv, int& i) {
   const std::string flag = argv[i];
@@ -53,7 +54,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     else if (a == "--seed") cl.seed = Number<uint64_t>(a, Value(argc, argv, i));
     else if (a == "--dt") {
       cl.dt = Number<double>(a, Value(argc, argv, i));
-      if (!(cl.dt > 0 && cl.dt <= 1)) throw UsageError("--dt takes seconds between 0 and 1");
+      // Bounded below too: the script's time bounds would mean billions of frames at a tiny step.
+      if (!(cl.dt >= kMinFrameStep && cl.dt <= 1)) throw UsageError("--dt takes seconds from 0.001 to 1");
     } else if (a == "--trace") cl.traceCategories = Categories(Value(argc, argv, i));
     else if (a == "--autoplay") {
       cl.autoplayLevels = 0;

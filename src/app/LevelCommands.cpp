@@ -2,7 +2,6 @@
 
 #include "app/ScriptRunner.h"
 #include "level/GameManager.h"
-#include "level/LevelData.h"
 #include "level/LevelManager.h"
 #include "level/MenuManager.h"
 #include "level/OptionController.h"
@@ -14,22 +13,13 @@ constexpr double kMaxSecondsPerLevel = 600;
 
 const char* kAnswerTarget[] = {"", "OnOptBtn1Click", "OnOptBtn2Click"};
 
-// The right answer (1 or 2) of the question on the panel; fails when no level is playing.
-int RightAnswer() {
+void Answer(ScriptRunner& runner, bool right) {
   LevelManager* level = LevelManager::instance.get();
   if (!level) throw CommandFailed("answer: no level is playing");
-  const LevelData* data = level->levelData.get();
-  const int q = level->currentSubLevel;
-  if (!data || q < 0 || static_cast<size_t>(q) >= data->answer.size())
-    throw CommandFailed("answer: the level has no answer for question " + std::to_string(q));
-  return data->answer[static_cast<size_t>(q)];
-}
-
-void Answer(ScriptRunner& runner, bool right) {
-  const int correct = RightAnswer();
-  if (right && correct != 1 && correct != 2)
-    throw CommandFailed("answer right: question's stored answer " + std::to_string(correct) + " matches neither button");
-  const int button = right ? correct : (correct == 1 ? 2 : 1);
+  const auto correct = level->RightAnswer("answer");
+  if (!correct)
+    throw CommandFailed("answer: question " + std::to_string(level->currentSubLevel) + " has no right answer (1 or 2) in the level");
+  const int button = right ? *correct : 3 - *correct;
   runner.Press(kAnswerTarget[button]);
 }
 
@@ -69,12 +59,10 @@ void Autoplay(ScriptRunner& runner, int levels) {
       continue;
     }
     ++played;
-    const LevelManager* level = LevelManager::instance.get();
-    const int next = engine.prefs().GetInt("CurrentLevel", 0) + 1;
-    if ((levels > 0 && played >= levels) || !level || next >= level->totalLevel) return;
-    // What the victory dialog's next-level button does: store the next level and reload the scene.
-    engine.prefs().SetInt("CurrentLevel", next);
-    engine.LoadScene("Game");
+    LevelManager* level = LevelManager::instance.get();
+    if ((levels > 0 && played >= levels) || !level || !level->HasNextLevel()) return;
+    // On as the victory dialog's next-level button goes.
+    level->PlayNextLevel();
     runner.RunFrames(1);
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,11 +18,20 @@ class ScriptError : public std::runtime_error {
   int line_;
 };
 
-// One command of the script language (see the README): the verb and its words.
+// Bounds of a script: past them a line is refused before anything runs.
+inline constexpr size_t kMaxScriptLineLength = 4096;      // characters of one line
+inline constexpr size_t kMaxScriptBytes = 1024 * 1024;    // the whole script
+inline constexpr double kMaxScriptSeconds = 3600;         // "run" and "until ... max": one hour of game time
+inline constexpr long long kMaxScriptFrames = 1'000'000;  // "frames"
+
+// One command of the script language (see the README): the verb and its words, with the numbers
+// parsed once here and used as they are.
 struct ScriptCommand {
   int line = 0;
   std::string verb;
   std::vector<std::string> words;
+  std::optional<double> seconds;     // "run S"
+  std::optional<long long> frames;   // "frames N"
   std::optional<double> maxSeconds;  // "until ... max S"
   std::string Text() const;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/PhoneServices.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Image.h"
@@ -48,14 +49,19 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   for (auto& extension : extensions_)
     if (extension(*this, c)) return;
   const auto& w = c.words;
-  if (c.verb == "run") RunSeconds(std::stod(w[0]));
-  else if (c.verb == "frames") RunFrames(std::stoll(w[0]));
-  else if (c.verb == "press") Press(w[0], w.size() > 1 ? &w[1] : nullptr);
+  if (c.verb == "run" || c.verb == "frames") {
+    // The parser checked the number; a command built elsewhere without one does nothing by guess.
+    if (c.seconds) RunSeconds(*c.seconds);
+    else if (c.frames) RunFrames(*c.frames);
+    else throw CommandFailed(c.Text() + ": the number was not parsed");
+  } else if (c.verb == "press") Press(w[0], w.size() > 1 ? &w[1] : nullptr);
   else if (c.verb == "tap") Tap(w[0]);
   else if (c.verb == "until") Until(c);
   else if (c.verb == "show") Show(w[0]);
   else if (c.verb == "prefs") Prefs(w);
   else if (c.verb == "call") Call(w[0], w.size() > 1 ? &w[1] : nullptr);
+  else if (c.verb == "ad") AnswerAd(w[0]);
+  else if (c.verb == "dialog") AnswerDialog(w[0]);
   else throw CommandFailed(c.verb + " is not available in this game yet");
 }
 
@@ -174,6 +180,24 @@ void ScriptRunner::Prefs(const std::vector<std::string>& keys) {
     const auto value = prefs.Describe(key);
     engine_.trace().EmitAlways("prefs", key + (value ? " is " + *value : " is absent"));
   }
+}
+
+namespace {
+// The player's answer to the oldest prompt waiting, or, with none waiting, to the next one shown.
+template <class Answer>
+void Give(Engine& engine, PromptAnswers<Answer>& answers, Answer answer, const char* category) {
+  if (!answers.Give(answer)) engine.trace().Emit(category, std::string("the player will answer ") + AnswerName(answer));
+}
+}  // namespace
+
+void ScriptRunner::AnswerAd(const std::string& word) {
+  const AdAnswer answer = word == "watch" ? AdAnswer::Watch : word == "skip" ? AdAnswer::Skip : AdAnswer::Close;
+  Give(engine_, PhoneServices::Of(engine_).adAnswers(), answer, "ad");
+}
+
+void ScriptRunner::AnswerDialog(const std::string& word) {
+  Give(engine_, PhoneServices::Of(engine_).dialogAnswers(), word == "yes" ? DialogAnswer::Yes : DialogAnswer::No,
+       "dialog");
 }
 
 void ScriptRunner::Call(const std::string& typeDotMethod, const std::string* arg) {

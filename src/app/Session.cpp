@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/GameTypes.h"
 #include "app/LevelCommands.h"
 #include "app/ScriptRunner.h"
+#include "level/LevelTemplateWalker.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -52,6 +52,8 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
   }
   try {
     s->engine_ = std::make_unique<Engine>(options, s->registry_, *s->prefs_);
+    // A broken level fails here, before the first frame, naming the template and the question.
+    s->engine_->AddTemplateCheck("level/", CheckLevelTemplate);
     s->engine_->ValidateData();
   } catch (const DataError& e) {
     throw StartupError(e.what());
@@ -68,17 +70,25 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
 }
 
 namespace {
-std::string ReadScript(const std::string& file) {
-  std::stringstream ss;
-  if (file == "-") {
-    ss << std::cin.rdbuf();
-    return ss.str();
-  }
-  std::ifstream in(file);
-  if (!in) throw StartupError("script \"" + file + "\" cannot be read");
-  ss << in.rdbuf();
-  return ss.str();
+// At most one byte past the script's bound: enough for the parser to say where it is too long.
+std::string ReadBounded(std::istream& in, const std::string& what) {
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw StartupError(what + " cannot be read");
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
+
+std::string ReadScript(const std::string& file) {
+  if (file == "-") return ReadBounded(std::cin, "the script on standard input");
+  const std::string what = "script \"" + file + "\"";
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw StartupError(what + " is a directory");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw StartupError(what + " cannot be read");
+  return ReadBounded(in, what);
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& cl) {
@@ -111,6 +121,10 @@ int RunHeadless(const CommandLine& cl) {
   } catch (const CommandFailed& e) {
     std::cout.flush();
     std::cerr << "storypick: " << e.what() << "\n";
+    return 1;
+  } catch (const PreferenceError& e) {
+    std::cout.flush();
+    std::cerr << "storypick: the preference store failed: " << e.what() << "\n";
     return 1;
   }
   // The game went on past failed preference writes; the run did not keep what it played.

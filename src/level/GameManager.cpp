@@ -11,13 +11,14 @@
 #include "platform/engine/Engine.h"
 #include "ui/AudioManager.h"
 #include "ui/LeftUI.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp {
 
 void GameManager::Awake() {
   instance.Publish(this);
   engine().application().targetFrameRate = 60;  // process-wide; stays after the scene
-  currentCoin = engine().prefs().GetInt("Coin", 0);
+  currentCoin = engine().prefs().GetInt(prefkey::Coin, 0);
   With(*this, AudioManager::instance, [](AudioManager& a) { a.PlayGamePlayMusic(); });
 }
 
@@ -96,10 +97,10 @@ void GameManager::GoFailScene() {
 
 void GameManager::OnVictory() {
   PreferenceStore& prefs = engine().prefs();
-  const int current = prefs.GetInt("CurrentLevel", 0);
-  const int unlocked = prefs.GetInt("UnlockLevel", 0);
+  const int current = prefs.GetInt(prefkey::CurrentLevel, 0);
+  const int unlocked = prefs.GetInt(prefkey::UnlockLevel, 0);
   // Only winning the highest unlocked level opens the next one; replays of older levels don't.
-  if (current == unlocked && current < INT_MAX) prefs.SetInt("UnlockLevel", current + 1);
+  if (current == unlocked && current < INT_MAX) prefs.SetInt(prefkey::UnlockLevel, current + 1);
   if (TimelinePlayer* t = Timeline("OnVictory")) t->Pause();
   With(*this, MenuManager::instance, [](MenuManager& m) { m.ShowLevelClear(); });
   // Saturate rather than wrap: a huge stored total must not turn negative.
@@ -149,7 +150,7 @@ void GameManager::ResetLevel() {
 
 // ---------------------------------------------------------------- coins
 
-void GameManager::SaveCoin() { engine().prefs().SetInt("Coin", currentCoin); }
+void GameManager::SaveCoin() { engine().prefs().SetInt(prefkey::Coin, currentCoin); }
 
 void GameManager::UpdateCoinUI() {
   With(*this, LeftUI::instance, [this](LeftUI& ui) { ui.UpdateUICoin(currentCoin); });

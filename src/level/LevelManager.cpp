@@ -5,14 +5,21 @@
 #include "level/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/timeline/TimelinePlayer.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp {
+namespace {
+// The index after the stored one, computed wide: a stored INT_MAX has no int successor.
+long long NextLevelIndex(const PreferenceStore& prefs) {
+  return static_cast<long long>(prefs.GetInt(prefkey::CurrentLevel, 0)) + 1;
+}
+}  // namespace
 
 void LevelManager::Awake() { instance.Publish(this); }
 
 void LevelManager::LoadLevel() {
   Engine& e = engine();
-  const long long number = static_cast<long long>(e.prefs().GetInt("CurrentLevel", 0)) + 1;
+  const long long number = static_cast<long long>(e.prefs().GetInt(prefkey::CurrentLevel, 0)) + 1;
   templatePath_ = "level/Level" + std::to_string(number);
   // A stored index one short of INT_MAX (or beyond) has no level and no int number to show.
   currentLevel = number > INT_MAX ? INT_MAX : static_cast<int>(number);
@@ -78,6 +85,26 @@ std::optional<OptionSprite> LevelManager::OptionSpriteAt(int q, const char* who)
 std::optional<TimeRange> LevelManager::TimeRangeAt(int q, const char* who) const {
   const SingleLevel* s = singleLevel.get();
   return EntryAt(s ? &s->sceneTimeRange : nullptr, "branch frames", "sceneTimeRange", q, who);
+}
+
+std::optional<int> LevelManager::RightAnswer(const char* who) const {
+  const auto answer = AnswerAt(currentSubLevel, who);
+  if (answer && *answer != 1 && *answer != 2) return std::nullopt;
+  return answer;
+}
+
+bool LevelManager::HasNextLevel() const { return NextLevelIndex(engine().prefs()) < totalLevel; }
+
+void LevelManager::PlayNextLevel() {
+  Engine& e = engine();
+  const long long next = NextLevelIndex(e.prefs());
+  // Past the last level too (a stored index beyond the levels): there is nothing further to store.
+  if (next >= totalLevel) {
+    e.LoadScene("End");
+    return;
+  }
+  e.prefs().SetInt(prefkey::CurrentLevel, static_cast<int>(next));
+  e.LoadScene("Game");
 }
 
 void LevelManager::Reflect(TypeBuilder<LevelManager>& t) {

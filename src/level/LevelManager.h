@@ -36,6 +36,17 @@ class LevelManager : public Component {
   std::optional<int> AnswerAt(int q, const char* who) const;
   std::optional<OptionSprite> OptionSpriteAt(int q, const char* who) const;
   std::optional<TimeRange> TimeRangeAt(int q, const char* who) const;
+  // The button (1 or 2) that answers the current question right: what the option panel judges by,
+  // and what anything answering right asks. Nullopt when the template has no entry (logged, naming
+  // `who`) or its entry is neither button.
+  std::optional<int> RightAnswer(const char* who) const;
+
+  // Whether a level follows the one being played.
+  bool HasNextLevel() const;
+  // The victory dialog's next level: with a level after this one, store its index under
+  // "CurrentLevel" and load the scene "Game" afresh; after the last, load the end screen and store
+  // nothing.
+  void PlayNextLevel();
 
   static void Reflect(TypeBuilder<LevelManager>& t);
 

@@ -45,10 +45,9 @@ void OptionController::OnOptionClick(int option, const Ref<Image>& resultIcon) {
   SetShown(resultIcon, true);
 
   // Judge before calling the level controller: a right answer moves the index to the next question.
-  std::optional<int> answer;
-  With(*this, LevelManager::instance,
-       [&](LevelManager& lm) { answer = lm.AnswerAt(lm.currentSubLevel, "judging the answer"); });
   // A question without a valid answer (missing, or not 1 or 2) has no right button.
+  std::optional<int> answer;
+  With(*this, LevelManager::instance, [&](LevelManager& lm) { answer = lm.RightAnswer("judging the answer"); });
   const bool right = answer && *answer == option;
   With(*this, GameManager::instance, [right](GameManager& gm) {
     if (right)

@@ -1,6 +1,7 @@
 #include "ui/AudioManager.h"
 
 #include "platform/engine/Engine.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp {
 namespace {
@@ -17,8 +18,8 @@ void AudioManager::Awake() {
     return;
   }
   instance.Publish(this);
-  soundStatus = ApplySwitch("Sound", _soundSource);
-  musicStatus = ApplySwitch("Music", _musicSource);
+  soundStatus = ApplySwitch(prefkey::Sound, _soundSource);
+  musicStatus = ApplySwitch(prefkey::Music, _musicSource);
   e.log().Info("Audio");
   e.DontDestroyOnLoad(gameObject());
 }

@@ -2,6 +2,7 @@
 
 #include "level/GameSceneHarness.h"
 #include "level/LevelSignalReceiver.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp::leveltest {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(CameraFollow, WithoutATargetTheCameraStaysPut) {
 // In a level: the camera follows the girl, stops at the failure marker and follows again after a continue.
 TEST(CameraFollowInLevel, StopsAtTheFailureAndFollowsAgainAfterAContinue) {
   GameScene s;
-  s.prefs.SetInt("Coin", 200);
+  s.prefs.SetInt(prefkey::Coin, 200);
   s.Open();
   const Transform& girl = *s.levels()._mainCharacter.get();
   s.Frames(20);

@@ -1,6 +1,5 @@
 #include "level/GameSceneHarness.h"
 
-
 #include <stdexcept>
 
 #include "level/LevelTypes.h"
@@ -82,16 +81,14 @@ Button& GameScene::AnswerButton(int n) const {
 }
 
 int GameScene::RightAnswer() const {
-  const LevelData* d = levels().levelData.get();
-  const size_t q = static_cast<size_t>(levels().currentSubLevel);
-  if (!d || q >= d->answer.size()) throw std::logic_error("no answer for the current question");
-  return d->answer[q];
+  const auto a = levels().RightAnswer("the test harness");
+  if (!a) throw std::logic_error("no right answer for the current question");
+  return *a;
 }
 
 bool GameScene::Answer(bool right) {
   const int a = RightAnswer();
-  const int n = right ? a : (a == 1 ? 2 : 1);
-  return AnswerButton(n).Tap();
+  return AnswerButton(right ? a : 3 - a).Tap();
 }
 
 int GameScene::Dialogs(const std::string& rootName) const {

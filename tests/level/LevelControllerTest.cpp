@@ -5,6 +5,7 @@
 
 #include "level/GameSceneHarness.h"
 #include "level/MenuManager.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp::leveltest {
 namespace {
@@ -32,9 +33,9 @@ TEST(LevelControllerPlay, EveryLevelIsWonThroughWrongAnswersAndContinues) {
   for (int index = 0; index < 10; ++index) {
     SCOPED_TRACE("level index " + std::to_string(index));
     GameScene s;
-    s.prefs.SetInt("CurrentLevel", index);
-    s.prefs.SetInt("UnlockLevel", index);
-    s.prefs.SetInt("Coin", 1000);
+    s.prefs.SetInt(prefkey::CurrentLevel, index);
+    s.prefs.SetInt(prefkey::UnlockLevel, index);
+    s.prefs.SetInt(prefkey::Coin, 1000);
     s.Open();
     ASSERT_EQ(s.levels().currentLevel, index + 1);
     const int questions = static_cast<int>(s.levels().levelData.get()->answer.size());
@@ -58,9 +59,9 @@ TEST(LevelControllerPlay, EveryLevelIsWonThroughWrongAnswersAndContinues) {
     EXPECT_EQ(s.Dialogs("ContinueDialog"), questions) << "one continue dialog per failure, none at the victory";
     const int coins = 1000 - 200 * questions + 50;
     EXPECT_EQ(s.game().currentCoin, coins);
-    EXPECT_EQ(s.prefs.GetInt("Coin"), coins);
+    EXPECT_EQ(s.prefs.GetInt(prefkey::Coin), coins);
     EXPECT_EQ(Text(s, "Canvas/LeftUI/GoldTxt"), std::to_string(coins));
-    EXPECT_EQ(s.prefs.GetInt("UnlockLevel"), index + 1);
+    EXPECT_EQ(s.prefs.GetInt(prefkey::UnlockLevel), index + 1);
     EXPECT_FALSE(s.Logged(LogLevel::Error, "")) << s.LogTexts().back();
   }
 }
@@ -82,17 +83,17 @@ TEST(LevelControllerUnlock, OnlyWinningTheHighestUnlockedLevelOpensTheNext) {
     SCOPED_TRACE("CurrentLevel " + std::to_string(c.current.value_or(-1)) + ", UnlockLevel " +
                  std::to_string(c.unlocked.value_or(-1)));
     GameScene s;
-    if (c.current) s.prefs.SetInt("CurrentLevel", *c.current);
-    if (c.unlocked) s.prefs.SetInt("UnlockLevel", *c.unlocked);
-    s.prefs.SetInt("Coin", 30);
+    if (c.current) s.prefs.SetInt(prefkey::CurrentLevel, *c.current);
+    if (c.unlocked) s.prefs.SetInt(prefkey::UnlockLevel, *c.unlocked);
+    s.prefs.SetInt(prefkey::Coin, 30);
     s.Open();
     while (!s.Dialogs("VictoryDialog")) {
       ASSERT_TRUE(s.StepUntil([&] { return s.Asking() || s.Dialogs("VictoryDialog"); }));
       if (s.Asking()) s.Answer(true);
     }
-    EXPECT_EQ(s.prefs.GetInt("UnlockLevel", -1), c.expected);
-    EXPECT_EQ(s.prefs.GetInt("Coin"), 80) << "every win adds the victory coins";
-    EXPECT_EQ(s.prefs.GetInt("CurrentLevel", 0), c.current.value_or(0)) << "level play never writes it";
+    EXPECT_EQ(s.prefs.GetInt(prefkey::UnlockLevel, -1), c.expected);
+    EXPECT_EQ(s.prefs.GetInt(prefkey::Coin), 80) << "every win adds the victory coins";
+    EXPECT_EQ(s.prefs.GetInt(prefkey::CurrentLevel, 0), c.current.value_or(0)) << "level play never writes it";
   }
 }
 
@@ -123,8 +124,8 @@ TEST(LevelControllerVictory, UnlockSoundDialogThenCoins) {
 // the fail sound; its end replays the level from the start on the same template.
 TEST(LevelControllerFailure, ContinueDialogThenGameOverThenReplay) {
   GameScene s;
-  s.prefs.SetInt("CurrentLevel", 2);
-  s.prefs.SetInt("Coin", 120);
+  s.prefs.SetInt(prefkey::CurrentLevel, 2);
+  s.prefs.SetInt(prefkey::Coin, 120);
   s.Open();
   GameObject* level = s.levels().levelInstance();
   ASSERT_TRUE(s.PlayToQuestion());
@@ -164,8 +165,8 @@ TEST(LevelControllerFailure, ContinueDialogThenGameOverThenReplay) {
 // The question index and the stage bar through right, wrong, continue and replay on a 3-question level.
 TEST(LevelControllerQuestions, IndexAndStageBarFollowEveryAnswer) {
   GameScene s;
-  s.prefs.SetInt("CurrentLevel", 2);  // level 3
-  s.prefs.SetInt("Coin", 200);
+  s.prefs.SetInt(prefkey::CurrentLevel, 2);  // level 3
+  s.prefs.SetInt(prefkey::Coin, 200);
   s.Open();
   ASSERT_EQ(s.levels().levelData.get()->answer.size(), 3u);
   const auto ranges = s.levels().singleLevel.get()->sceneTimeRange;
@@ -185,7 +186,7 @@ TEST(LevelControllerQuestions, IndexAndStageBarFollowEveryAnswer) {
   ASSERT_TRUE(s.PlayToDialog("ContinueDialog"));
   s.game().OnRevive();  // exactly 200 coins: all spent
   EXPECT_EQ(s.game().currentCoin, 0);
-  EXPECT_EQ(s.prefs.GetInt("Coin", -1), 0);
+  EXPECT_EQ(s.prefs.GetInt(prefkey::Coin, -1), 0);
   EXPECT_EQ(Text(s, "Canvas/LeftUI/GoldTxt"), "0");
   EXPECT_EQ(s.levels().currentSubLevel, 1);
   EXPECT_EQ(Stages(s.display()), "SNN");
@@ -220,12 +221,12 @@ TEST(LevelControllerCoins, LoadedAtWakeAddedAtVictoriesAndKeptAcrossLoads) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "none stored");
     GameScene s;
-    if (c.stored) s.prefs.SetInt("Coin", *c.stored);
+    if (c.stored) s.prefs.SetInt(prefkey::Coin, *c.stored);
     s.Open();
     EXPECT_EQ(s.game().currentCoin, c.shown);
     EXPECT_EQ(Text(s, "Canvas/LeftUI/GoldTxt"), std::to_string(c.shown));
     s.game().OnVictory();
-    EXPECT_EQ(s.prefs.GetInt("Coin"), c.afterWin);
+    EXPECT_EQ(s.prefs.GetInt(prefkey::Coin), c.afterWin);
     // The next level is a fresh scene; its controller reads the saved total.
     s.engine().LoadScene("Game");
     s.Frames(1);
@@ -237,7 +238,7 @@ TEST(LevelControllerCoins, LoadedAtWakeAddedAtVictoriesAndKeptAcrossLoads) {
 
 TEST(LevelControllerStart, CapsTheFrameRateAndSetsUpCameraDisplayAndMusic) {
   GameScene s;
-  s.prefs.SetInt("CurrentLevel", 6);
+  s.prefs.SetInt(prefkey::CurrentLevel, 6);
   s.Open();
   EXPECT_EQ(s.engine().application().targetFrameRate, 60);
   EXPECT_EQ(s.camera().player.get(), s.levels()._mainCharacter.get());

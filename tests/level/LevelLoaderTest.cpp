@@ -7,6 +7,7 @@
 #include "level/GameSceneHarness.h"
 #include "platform/engine/Json.h"
 #include "support/TestWorld.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp::leveltest {
 namespace {
@@ -20,7 +21,7 @@ TEST(LevelLoader, LoadsTheStoredLevelsTemplateWhereItWasAuthored) {
   for (const Case c : {Case{std::nullopt, 1}, Case{0, 1}, Case{9, 10}}) {
     SCOPED_TRACE(c.number);
     GameScene s;
-    if (c.stored) s.prefs.SetInt("CurrentLevel", *c.stored);
+    if (c.stored) s.prefs.SetInt(prefkey::CurrentLevel, *c.stored);
     s.Open();
     LevelManager& lm = s.levels();
     EXPECT_EQ(lm.currentLevel, c.number);
@@ -44,7 +45,7 @@ TEST(LevelLoader, LoadsTheStoredLevelsTemplateWhereItWasAuthored) {
 // and the scene keeps running.
 TEST(LevelLoader, ALevelPastTheLastIsLoggedAndNothingPlays) {
   GameScene s;
-  s.prefs.SetInt("CurrentLevel", 10);
+  s.prefs.SetInt(prefkey::CurrentLevel, 10);
   s.Open();
   EXPECT_TRUE(s.Logged(LogLevel::Error, "Level template \"level/Level11\" not found (the game has 10 levels)"));
   EXPECT_EQ(s.levels().levelInstance(), nullptr);
@@ -58,6 +59,45 @@ TEST(LevelLoader, ALevelPastTheLastIsLoggedAndNothingPlays) {
   s.Frames(5);
   EXPECT_EQ(s.levels().currentSubLevel, 0);
   EXPECT_TRUE(s.Logged(LogLevel::Error, "no level timeline is loaded"));
+}
+
+// The victory dialog's next level: the index after the stored one and a fresh scene "Game", or,
+// after the last level, the end screen with nothing stored.
+TEST(LevelLoader, NextLevelStoresTheFollowingIndexOrEndsAfterTheLast) {
+  struct Case {
+    const char* what;
+    int stored;
+    bool hasNext;
+    int storedAfter;
+    const char* sceneAsked;
+  };
+  const Case cases[] = {
+      {"level index 4 of 10", 4, true, 5, "load Game"},
+      {"a replayed early level", 0, true, 1, "load Game"},
+      {"the last level", 9, false, 9, "Scene \"End\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameScene s;
+    s.prefs.SetInt(prefkey::CurrentLevel, c.stored);
+    s.prefs.SetInt(prefkey::UnlockLevel, 9);
+    s.Open();
+    EXPECT_EQ(s.levels().HasNextLevel(), c.hasNext);
+    const int loadsBefore = s.TraceCount("scene load Game");
+    s.levels().PlayNextLevel();
+    s.Frames(1);
+    EXPECT_EQ(s.prefs.GetInt(prefkey::CurrentLevel), c.storedAfter);
+    EXPECT_EQ(s.prefs.GetInt(prefkey::UnlockLevel), 9) << "moving on unlocks nothing";
+    if (c.hasNext) {
+      EXPECT_EQ(s.TraceCount("scene load Game"), loadsBefore + 1);
+      EXPECT_EQ(s.levels().currentLevel, c.storedAfter + 1) << "the new scene plays the next level";
+      EXPECT_EQ(s.levels().currentSubLevel, 0);
+    } else {
+      // The end screen is not built yet: the request is logged and the level stays.
+      EXPECT_TRUE(s.Logged(LogLevel::Error, c.sceneAsked)) << ::testing::PrintToString(s.LogTexts());
+      EXPECT_EQ(s.TraceCount("scene load Game"), loadsBefore);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- broken templates
@@ -135,7 +175,7 @@ TEST_F(BrokenLevel, ATimelineThatOutrunsItsArraysIsLoggedPerQuestion) {
   }
   WriteLevel(1, level);
   GameScene s(dir.path());
-  s.prefs.SetInt("Coin", 1000);
+  s.prefs.SetInt(prefkey::Coin, 1000);
   s.Open();
   ASSERT_TRUE(s.PlayToQuestion());
   s.Answer(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/timeline/TimelinePlayer.h"
+#include "support/TestWorld.h"
 
 namespace sp::leveltest {
 namespace {
@@ -50,11 +52,8 @@ TEST_F(ShippedLevels, EveryLevelTemplateKeepsTheContractOfItsTimeline) {
     SCOPED_TRACE(path);
     GameObject* root = Instance(path);
     ASSERT_NE(root, nullptr) << path << " is missing or does not load";
-    std::vector<std::string> problems;
-    const LevelLayout layout = LayoutOf(path, *root, problems);
-    const WalkResult walk = WalkLevel(layout);
-    problems.insert(problems.end(), walk.problems.begin(), walk.problems.end());
-    EXPECT_TRUE(problems.empty()) << Joined(problems);
+    const WalkResult walk = WalkLevelTemplate(path, *root);
+    EXPECT_TRUE(walk.problems.empty()) << Joined(walk.problems);
     EXPECT_GE(walk.questions, 1) << path;
     EXPECT_LE(walk.questions, 3) << path;
     if (n == 1) {
@@ -91,6 +90,58 @@ TEST_F(ShippedLevels, CaptionsUseEachLevelsOwnKeys) {
     }
     EXPECT_EQ(used, listed);
   }
+}
+
+// ---------------------------------------------------------------- the start-up check
+
+// A copy of the shipped data with one level template broken: the start-up check refuses it, naming
+// the file, the template and the question, before anything plays.
+TEST(LevelTemplateStartupCheck, ABrokenLevelIsADataErrorNamingTemplateAndQuestion) {
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> breakIt;
+    const char* expected;
+  };
+  auto component = [](Json& level, const char* type) -> Json& {
+    for (auto& c : level["components"])
+      if (c["type"] == type) return c;
+    throw std::logic_error(std::string("no ") + type);
+  };
+  const Case cases[] = {
+      {"answer out of range", [&](Json& l) { component(l, "LevelData")["answer"][1] = 3; },
+       "level/Level2, question 1: the answer is 3; it must be 1 or 2"},
+      {"continue frame after its question", [&](Json& l) { component(l, "SingleLevel")["sceneTimeRange"][0]["retrieve"] = 5000; },
+       "level/Level2, question 0: the continue frame 5000 is not before its OpenOption"},
+      {"branch frames for one question only", [&](Json& l) { component(l, "SingleLevel")["sceneTimeRange"].erase(1); },
+       "level/Level2, question 1: SingleLevel.sceneTimeRange has no entry"},
+      {"the character renamed", [&](Json& l) { l["children"][1]["name"] = "Boy"; },
+       "level/Level2: the root has no direct child \"Girl\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDataDir dir;
+    std::filesystem::copy(STORYPICK_DATA_DIR, dir.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Json level = Resources::ReadJsonFile(dir.path() + "/resources/level/Level2.json");
+    c.breakIt(level);
+    dir.Write("resources/level/Level2.json", level.dump(1));
+    TypeRegistry registry = MakeGameRegistry();
+    MemoryPreferenceStore prefs;
+    Engine engine{EngineOptions{dir.path()}, registry, prefs};
+    engine.AddTemplateCheck("level/", CheckLevelTemplate);
+    try {
+      engine.ValidateData();
+      ADD_FAILURE() << "the broken level passed the start-up check";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.file(), dir.path() + "/resources/level/Level2.json");
+      EXPECT_NE(e.message().find(c.expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(ShippedLevels, PassTheStartupCheck) {
+  engine.AddTemplateCheck("level/", CheckLevelTemplate);
+  EXPECT_NO_THROW(engine.ValidateData());
 }
 
 // ---------------------------------------------------------------- the walker itself

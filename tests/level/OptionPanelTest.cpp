@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/GameSceneHarness.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp::leveltest {
 namespace {
@@ -12,7 +13,7 @@ class OptionPanel : public ::testing::Test {
  protected:
   GameScene s;
   void SetUp() override {
-    s.prefs.SetInt("CurrentLevel", 1);
+    s.prefs.SetInt(prefkey::CurrentLevel, 1);
     s.Open();
     ASSERT_TRUE(s.PlayToQuestion());
   }
@@ -39,7 +40,7 @@ TEST_F(OptionPanel, OnlyTheFirstTapOfAnOpeningCounts) {
   for (const Case c : {Case{1, 1}, Case{1, 2}, Case{2, 1}, Case{2, 2}}) {
     SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
     GameScene g;
-    g.prefs.SetInt("CurrentLevel", 1);
+    g.prefs.SetInt(prefkey::CurrentLevel, 1);
     g.Open();
     ASSERT_TRUE(g.PlayToQuestion());
     const int right = g.RightAnswer();
@@ -96,7 +97,7 @@ TEST_F(OptionPanel, AStoredAnswerOtherThanOneOrTwoMakesBothButtonsWrong) {
     for (int stored : {0, 3, -1}) {
       SCOPED_TRACE("button " + std::to_string(button) + ", answer " + std::to_string(stored));
       GameScene g;
-      g.prefs.SetInt("CurrentLevel", 1);
+      g.prefs.SetInt(prefkey::CurrentLevel, 1);
       g.Open();
       ASSERT_TRUE(g.PlayToQuestion());
       g.levels().levelData.get()->answer[0] = stored;

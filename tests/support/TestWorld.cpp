@@ -44,6 +44,7 @@ TestWorld::~TestWorld() = default;
 Engine& TestWorld::Open(const std::string& scene) {
   EngineOptions options;
   options.dataDir = data.path();
+  options.device = device;
   engine_ = std::make_unique<Engine>(options, registry, prefs);
   engine_->log().AddSink(log);
   engine_->trace().SetOutput([this](const std::string& line) { trace.push_back(line); });

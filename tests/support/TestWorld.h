@@ -36,6 +36,7 @@ class TestWorld {
   TempDataDir data;
   TypeRegistry registry;
   MemoryPreferenceStore prefs;
+  DeviceProfile device;  // the phone the engine believes it runs on; set before Open
   std::shared_ptr<CaptureLogSink> log = std::make_shared<CaptureLogSink>();
   std::vector<std::string> trace;
 

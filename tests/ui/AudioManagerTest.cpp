@@ -4,6 +4,7 @@
 
 #include "level/GameSceneHarness.h"
 #include "platform/engine/Random.h"
+#include "ui/PreferenceKeys.h"
 
 namespace sp::leveltest {
 namespace {
@@ -13,8 +14,8 @@ float Volume(const Ref<AudioSource>& s) { return s.get()->volume; }
 TEST(AudioManager, FirstLaunchSwitchesBothOnAndStoresThem) {
   GameScene s;
   s.Open();
-  EXPECT_EQ(s.prefs.GetInt("Sound", -1), 1);
-  EXPECT_EQ(s.prefs.GetInt("Music", -1), 1);
+  EXPECT_EQ(s.prefs.GetInt(prefkey::Sound, -1), 1);
+  EXPECT_EQ(s.prefs.GetInt(prefkey::Music, -1), 1);
   EXPECT_TRUE(s.audio().soundStatus);
   EXPECT_TRUE(s.audio().musicStatus);
   EXPECT_EQ(Volume(s.audio()._soundSource), 1.0f);
@@ -31,15 +32,15 @@ TEST(AudioManager, StoredSwitchesSetTheVolumesAndMutingStillPlays) {
   for (const Case c : {Case{1, 1, 1, 1}, Case{0, 1, 0, 1}, Case{1, 0, 1, 0}, Case{5, -1, 0, 0}}) {
     SCOPED_TRACE(std::to_string(c.sound) + "/" + std::to_string(c.music));
     GameScene s;
-    s.prefs.SetInt("Sound", c.sound);
-    s.prefs.SetInt("Music", c.music);
+    s.prefs.SetInt(prefkey::Sound, c.sound);
+    s.prefs.SetInt(prefkey::Music, c.music);
     s.Open();
     AudioManager& a = s.audio();
     EXPECT_EQ(Volume(a._soundSource), c.soundVolume);
     EXPECT_EQ(Volume(a._musicSource), c.musicVolume);
     EXPECT_EQ(a.soundStatus, c.soundVolume == 1);
     EXPECT_EQ(a.musicStatus, c.musicVolume == 1);
-    EXPECT_EQ(s.prefs.GetInt("Sound"), c.sound) << "a stored switch is only read";
+    EXPECT_EQ(s.prefs.GetInt(prefkey::Sound), c.sound) << "a stored switch is only read";
     EXPECT_TRUE(a._musicSource.get()->isPlaying()) << "the gameplay music runs, muted or not";
     const int before = a._soundSource.get()->oneShotCount();
     a.PlayCorrect();
@@ -53,7 +54,7 @@ TEST(AudioManager, ACopyInAReloadedSceneRemovesItself) {
   GameScene s;
   s.Open();
   AudioManager* first = &s.audio();
-  s.prefs.SetInt("Sound", 0);  // read only at the first wake
+  s.prefs.SetInt(prefkey::Sound, 0);  // read only at the first wake
   s.engine().LoadScene("Game");
   s.Frames(1);
   EXPECT_EQ(AudioManager::instance.get(), first);
@@ -73,13 +74,13 @@ TEST(AudioManager, TurnSwitchesOnlyTheVolume) {
   a.TurnSound(0);
   EXPECT_EQ(Volume(a._soundSource), 0.0f);
   EXPECT_TRUE(a.soundStatus);
-  EXPECT_EQ(s.prefs.GetInt("Sound"), 1);
+  EXPECT_EQ(s.prefs.GetInt(prefkey::Sound), 1);
   a.TurnMusic(2);  // anything but 1 is off
   EXPECT_EQ(Volume(a._musicSource), 0.0f);
   a.TurnMusic(1);
   EXPECT_EQ(Volume(a._musicSource), 1.0f);
   EXPECT_TRUE(a.musicStatus);
-  EXPECT_EQ(s.prefs.GetInt("Music"), 1);
+  EXPECT_EQ(s.prefs.GetInt(prefkey::Music), 1);
 }
 
 // The gameplay music is a uniform pick from the engine's seeded random source.

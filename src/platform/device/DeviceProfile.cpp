@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace sp {
@@ -33,10 +32,11 @@ Reachability ParseReachability(const std::string& s, const std::string& file) {
 }  // namespace
 
 DeviceProfile DeviceProfile::FromJsonText(const std::string& text, const std::string& file) {
+  if (text.size() > kMaxProfileBytes) Fail(file, "$", "larger than the bound of " + std::to_string(kMaxProfileBytes) + " bytes");
   json j;
   try {
     j = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax, and numbers out of range (1e400)
     Fail(file, "$", std::string("not JSON: ") + e.what());
   }
   if (!j.is_object()) Fail(file, "$", "expected an object");
@@ -64,11 +64,14 @@ DeviceProfile DeviceProfile::FromJsonText(const std::string& text, const std::st
 }
 
 DeviceProfile DeviceProfile::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return FromJsonText(ss.str(), path);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(path, "$", "cannot be read");
+  // One byte past the bound is enough to refuse a file that is too large.
+  std::string text(kMaxProfileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) Fail(path, "$", "cannot be read");
+  text.resize(static_cast<size_t>(in.gcount()));
+  return FromJsonText(text, path);
 }
 
 }  // namespace sp

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ struct DeviceProfile {
   AdSandboxSettings ads;
   std::optional<DialogAnswer> dialogAnswer = DialogAnswer::No;
 
-  // Throws std::runtime_error("<file>: <json-path>: <message>") on a bad profile.
+  // A profile is a few lines; anything past this is not one.
+  static constexpr size_t kMaxProfileBytes = 64 * 1024;
+
+  // Throws std::runtime_error("<file>: <json-path>: <message>") on a bad profile or one that
+  // cannot be read.
   static DeviceProfile Load(const std::string& path);
   static DeviceProfile FromJsonText(const std::string& text, const std::string& file);
 };

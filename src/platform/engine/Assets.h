@@ -1,28 +1,18 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/engine/Json.h"
 #include "platform/engine/Math.h"
 
 namespace sp {
 
-// Pixels of a decoded picture, RGBA8.
-struct Texture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
-};
-
-// A picture: a named asset of the game's catalogue, or a rectangle of a downloaded texture.
+// A picture: a named asset of the game's catalogue.
 struct Sprite {
   std::string name;
   int width = 0;
   int height = 0;
   Vector2 pivot{0.5f, 0.5f};
-  std::shared_ptr<const Texture> texture;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
@@ -32,11 +22,15 @@ struct AudioClip {
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// An object tree stored as a resource, instantiated by copy. Checked when it is first loaded.
+class Prototype;
+
+// An object tree stored as a resource, instantiated by copy. Checked and decoded when it is first
+// loaded; instances are copies of its prototype.
 struct Template {
   std::string path;  // "level/Level3"
   std::string file;  // where it came from, for error messages
-  Json root;
+  Json root;         // the document as written
+  std::shared_ptr<const Prototype> prototype;  // null while it is being decoded
 };
 using TemplatePtr = std::shared_ptr<const Template>;
 

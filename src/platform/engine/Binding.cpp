@@ -79,6 +79,10 @@ void DecodeBinding(const Json& j, Binding& out, DecodeContext& ctx) {
   out.arg = DecodeArg(j.contains("arg") ? &j["arg"] : nullptr, out.method->arg, ctx);
 }
 
+void FieldCodec<Binding>::Remap(Binding& binding, const CloneMap& map) {
+  if (const Component* original = binding.target.get()) binding.target = RefTo(map.ComponentOf(original));
+}
+
 void FieldCodec<Binding>::Decode(const Json& j, Binding& out, DecodeContext& ctx) {
   if (j.is_object()) {
     for (const auto& [key, value] : j.items())

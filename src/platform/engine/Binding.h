@@ -24,6 +24,7 @@ void DecodeBinding(const Json& j, Binding& out, DecodeContext& ctx);
 template <>
 struct FieldCodec<Binding> {
   static void Decode(const Json& j, Binding& out, DecodeContext& ctx);
+  static void Remap(Binding& binding, const CloneMap& map);
 };
 
 }  // namespace sp

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/Hooks.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -24,8 +25,8 @@ class Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
-  // The timeline stage of the frame, after routines and tweens, before LateUpdate.
-  virtual void TimelineUpdate() {}
+  // The other stages a type declares in kOwnStages (see HookMaskOf), each once a frame.
+  virtual void StageUpdate(FrameStage) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 

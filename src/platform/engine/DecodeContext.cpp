@@ -3,7 +3,7 @@
 namespace sp {
 
 std::string DecodeContext::PathText() const {
-  std::string text = "$";
+  std::string text = "$" + BasePath();
   for (const auto& step : path_) text += step;
   return text;
 }

@@ -22,6 +22,11 @@ class DecodeContext {
   std::string PathText() const;
   const std::string& file() const { return file_; }
 
+ protected:
+  // Where the steps below start, made only for a message: "" is the document's root.
+  virtual std::string BasePath() const { return {}; }
+
+ public:
   // Pushes one step of the JSON path for the life of the scope.
   class Scope {
    public:

@@ -6,6 +6,27 @@
 
 namespace sp {
 namespace {
+// Destruction hooks may ask for more destruction; this many rounds settle any sane game.
+constexpr int kMaxDestroyRounds = 64;
+
+// How the frame loop calls a stage's components.
+struct StageSpec {
+  const char* name;
+  bool needsStart;  // Update and LateUpdate wait for Start
+};
+constexpr StageSpec kStageSpecs[kFrameStageCount] = {
+    {"Input", false},     {"Update", true},      {"Routines", false},  {"Tweens", false},
+    {"Timelines", false}, {"LateUpdate", true},  {"EndOfFrame", false}};
+
+void CallStageHook(Component& c, FrameStage stage) {
+  if (stage == FrameStage::Update)
+    c.Update();
+  else if (stage == FrameStage::LateUpdate)
+    c.LateUpdate();
+  else
+    c.StageUpdate(stage);
+}
+
 void MarkLive(GameObject& go, bool live, const std::function<void(GameObject&, bool)>& set) {
   set(go, live);
   for (const auto& c : go.children()) MarkLive(*c, live, set);
@@ -18,7 +39,7 @@ Engine::Engine(EngineOptions options, const TypeRegistry& registry, PreferenceSt
       prefs_(prefs),
       trace_(clock_),
       random_(options_.seed),
-      scheduler_(clock_, log_),
+      scheduler_(clock_, catch_),
       buildList_(BuildList::Load(options_.dataDir)) {
   clock_.deltaTime = options_.dt;
   resources_ = std::make_unique<Resources>(*this, options_.dataDir);
@@ -29,6 +50,14 @@ Engine::Engine(EngineOptions options, const TypeRegistry& registry, PreferenceSt
     trace_.Emit("prefs", value ? key + " = " + *value : (key == "*" ? std::string("delete all") : "delete " + key));
   });
   prefs_.SetErrorLog([this](const std::string& failure) { log_.Error(failure); });
+  AddStageSystem(FrameStage::Input, "input", [this] { RunInput(); });
+  AddStageSystem(FrameStage::Routines, "routines", [this] { scheduler_.RunDue(); });
+  // By index: a service's tick may make another service.
+  AddStageSystem(FrameStage::Tweens, "services", [this] {
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->Tick();
+  });
+  AddStageSystem(FrameStage::EndOfFrame, "end-of-frame routines", [this] { scheduler_.RunEndOfFrame(); });
+  AddTeardownListener([this](GameObject& go) { scheduler_.DropOwnedBy(go); });
 }
 
 Engine::~Engine() {
@@ -61,20 +90,21 @@ void Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::ValidateData() {
-  for (const auto& name : buildList_.scenes()) BuildSceneObjects(name);
-  for (const auto& path : resources_->TemplatePaths()) resources_->LoadTemplate(path);
+  for (const auto& name : buildList_.scenes()) resources_->LoadScene(name);
+  for (const auto& path : resources_->TemplatePaths()) {
+    const TemplatePtr tpl = resources_->LoadTemplate(path);
+    if (!tpl || !tpl->prototype) continue;
+    for (const auto& [prefix, check] : templateChecks_) {
+      if (path.rfind(prefix, 0) != 0) continue;
+      auto copies = ObjectBuilder::Copy(*this, *tpl->prototype);
+      check(*tpl, *copies.front());
+    }
+  }
 }
 
 std::vector<std::unique_ptr<GameObject>> Engine::BuildSceneObjects(const std::string& name) {
-  const std::string file = options_.dataDir + "/scenes/" + name + ".json";
-  // Parsed once: the scene "Game" is loaded again for every level.
-  auto it = sceneDocuments_.find(name);
-  if (it == sceneDocuments_.end()) {
-    Json doc = Resources::ReadJsonFile(file);
-    if (!doc.is_object() || !doc.contains("objects")) throw DataError(file, "$", "a scene is an object with \"objects\"");
-    it = sceneDocuments_.emplace(name, std::move(doc)).first;
-  }
-  return ObjectBuilder(*this, file).BuildAll(it->second["objects"], "objects");
+  // Decoded once: the scene "Game" is loaded again for every level.
+  return ObjectBuilder::Copy(*this, *resources_->LoadScene(name));
 }
 
 void Engine::ApplySceneLoad() {
@@ -137,13 +167,12 @@ GameObject* Engine::Instantiate(const Template& tpl, Vector3 position, Vector3 e
 }
 
 GameObject* Engine::Spawn(const Template& tpl, const std::pair<Vector3, Vector3>* placement, GameObject* parent) {
-  std::unique_ptr<GameObject> go;
-  try {
-    go = ObjectBuilder(*this, tpl.file).BuildOne(tpl.root);
-  } catch (const DataError& e) {
-    log_.Error(std::string("Instantiate of \"") + tpl.path + "\" failed: " + e.what());
+  if (!tpl.prototype) {
+    log_.Error("Instantiate of \"" + tpl.path + "\" failed: the template is still being decoded");
     return nullptr;
   }
+  auto copies = ObjectBuilder::Copy(*this, *tpl.prototype);
+  std::unique_ptr<GameObject> go = std::move(copies.front());
   // Placed before it wakes, so its Awake already sees where it stands.
   if (placement) {
     go->transform().SetLocalPosition(placement->first);
@@ -201,9 +230,8 @@ GameObject* Engine::Find(const std::string& path) const {
 void Engine::WakeComponent(Component& c) {
   if (!c.awoken_) {
     c.awoken_ = true;
-    if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
-    if (c.hooks_ & kHookLateUpdate) lateUpdaters_.push_back(&c);
-    if (c.hooks_ & kHookTimeline) timelines_.push_back(&c);
+    for (FrameStage stage : kFrameStages)
+      if (c.hooks_ & StageBit(stage)) stageMembers_[static_cast<size_t>(stage)].push_back(&c);
     Guard(&c, "Awake", [&] { c.Awake(); });
   }
   // Awake may have deactivated or destroyed its own object.
@@ -249,50 +277,87 @@ void Engine::RunStarts() {
   }
 }
 
-void Engine::RunHook(unsigned hook, const char* name, void (Component::*fn)()) {
-  auto& list = hook == kHookUpdate ? updaters_ : hook == kHookLateUpdate ? lateUpdaters_ : timelines_;
-  const bool needsStart = hook != kHookTimeline;
-  // Components added meanwhile join next frame; none is freed before the destruction stage.
-  const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->owner_->activeInHierarchy_ || c->owner_->destroyRequested_) continue;
-    if (needsStart && !c->started_) continue;
-    Guard(c, name, [&] { (c->*fn)(); });
+void Engine::RunStage(FrameStage stage) {
+  const size_t index = static_cast<size_t>(stage);
+  // Systems and components added meanwhile join next frame; none is freed before destruction.
+  auto& systems = stageSystems_[index];
+  const size_t systemCount = systems.size();
+  for (size_t i = 0; i < systemCount; ++i) {
+    StageSystem& system = systems[i];
+    if (system.tick) Guard(nullptr, system.name.c_str(), system.tick);
   }
+  const StageSpec& spec = kStageSpecs[index];
+  auto& members = stageMembers_[index];
+  const size_t n = members.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = members[i];
+    if (!c->owner_->activeInHierarchy_ || c->owner_->destroyRequested_) continue;
+    if (spec.needsStart && !c->started_) continue;
+    Guard(c, spec.name, [&] { CallStageHook(*c, stage); });
+  }
+}
+
+int Engine::AddStageSystem(FrameStage stage, std::string name, std::function<void()> tick) {
+  const int id = nextListenerId_++;
+  stageSystems_[static_cast<size_t>(stage)].push_back({id, std::move(name), std::move(tick)});
+  return id;
+}
+
+void Engine::RemoveStageSystem(int id) {
+  // Emptied, not erased: the stage may be running it right now. Step sweeps it away.
+  for (auto& systems : stageSystems_)
+    for (auto& system : systems)
+      if (system.id == id) system.tick = nullptr;
+}
+
+int Engine::AddTeardownListener(std::function<void(GameObject&)> listener) {
+  const int id = nextListenerId_++;
+  teardownListeners_.push_back({id, std::move(listener)});
+  return id;
+}
+
+void Engine::RemoveTeardownListener(int id) {
+  auto& l = teardownListeners_;
+  l.erase(std::remove_if(l.begin(), l.end(), [&](const TeardownListener& t) { return t.id == id; }), l.end());
 }
 
 // ---------------------------------------------------------------- frame
 
 void Engine::Step() {
-  ApplySceneLoad();                                   // 1
-  if (firstFrame_) {                                  // 2
+  for (auto& systems : stageSystems_)
+    systems.erase(std::remove_if(systems.begin(), systems.end(), [](const StageSystem& s) { return !s.tick; }),
+                  systems.end());
+  ApplySceneLoad();
+  AdvanceClock();
+  RunStarts();
+  for (FrameStage stage : kFrameStages) RunStage(stage);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->FrameEnd();
+  if (frameEnd_) frameEnd_();
+  DestroyPending();
+}
+
+void Engine::AdvanceClock() {
+  if (firstFrame_) {
     firstFrame_ = false;
   } else {
     ++clock_.frameCount;
     clock_.time = static_cast<double>(clock_.frameCount) * options_.dt;
   }
   clock_.deltaTime = options_.dt;
-  RunStarts();                                        // 3
-  std::vector<std::function<void()>> input;           // 4
+}
+
+void Engine::RunInput() {
+  std::vector<std::function<void()>> input;
   input.swap(input_);
   for (auto& action : input) Guard(nullptr, "input", action);
   mainThread_.Drain([this](const std::function<void()>& job) { Guard(nullptr, "main-thread job", job); });
-  RunHook(kHookUpdate, "Update", &Component::Update);  // 5
-  scheduler_.RunDue();                                // 6
-  // 7: tweens have no stage of their own yet.
-  RunHook(kHookTimeline, "TimelineUpdate", &Component::TimelineUpdate);  // 8
-  RunHook(kHookLateUpdate, "LateUpdate", &Component::LateUpdate);        // 9
-  scheduler_.RunEndOfFrame();                         // 10
-  if (frameEnd_) frameEnd_();
-  DestroyPending();                                   // 11
 }
 
 void Engine::QueueInput(std::function<void()> action) { input_.push_back(std::move(action)); }
 
 void Engine::DestroyPending() {
-  // Destruction hooks may ask for more destruction; finish it all this frame.
-  for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
+  // Destruction hooks may ask for more destruction; finish it this frame, within reason.
+  for (int round = 0; round < kMaxDestroyRounds && !pendingDestroy_.empty(); ++round) {
     std::vector<Ref<GameObject>> batch;
     batch.swap(pendingDestroy_);
     std::unordered_set<const Component*> dying;
@@ -310,30 +375,54 @@ void Engine::DestroyPending() {
     }
     Forget(dying);
   }
+  if (pendingDestroy_.empty()) return;
+  GameObject* first = nullptr;
+  for (auto& ref : pendingDestroy_)
+    if ((first = ref.get())) break;
+  log_.Error("Destruction did not settle in " + std::to_string(kMaxDestroyRounds) + " rounds: " +
+             std::to_string(pendingDestroy_.size()) + " more asked for" + (first ? " (first " + first->Path() + ")" : "") +
+             "; they go at the end of the next frame");
 }
 
 void Engine::DestroyAll(std::vector<std::unique_ptr<GameObject>>& roots) {
   // Destruction hooks may create objects in the scene being emptied; they go too.
-  for (int round = 0; round < 64 && !roots.empty(); ++round) {
+  for (int round = 0; round < kMaxDestroyRounds && !roots.empty(); ++round) {
     std::vector<std::unique_ptr<GameObject>> batch;
     batch.swap(roots);
     std::unordered_set<const Component*> dying;
     for (auto& r : batch) TearDown(*r, dying);
     Forget(dying);
   }
+  if (!roots.empty()) FreeUnsettled(roots);
 }
 
-// Runs the destruction hooks below `go` and ends every lifetime, so handles empty before the memory goes.
-void Engine::TearDown(GameObject& go, std::unordered_set<const Component*>& dying) {
-  for (size_t i = 0; i < go.children_.size(); ++i) TearDown(*go.children_[i], dying);
+void Engine::FreeUnsettled(std::vector<std::unique_ptr<GameObject>>& roots) {
+  log_.Error("Emptying the scene did not settle in " + std::to_string(kMaxDestroyRounds) + " rounds: " +
+             std::to_string(roots.size()) + " objects its destruction hooks made (first " + roots.front()->Path() +
+             ") go without their hooks");
+  std::unordered_set<const Component*> dying;
+  for (auto& r : roots) TearDown(*r, dying, false);
+  Forget(dying);
+  roots.clear();
+}
+
+// Runs the destruction hooks below `go` (unless told not to) and ends every lifetime, so handles
+// empty before the memory goes.
+void Engine::TearDown(GameObject& go, std::unordered_set<const Component*>& dying, bool withHooks) {
+  for (size_t i = 0; i < go.children_.size(); ++i) TearDown(*go.children_[i], dying, withHooks);
   // Index loops: a hook may add to these lists.
-  for (size_t i = 0; i < go.components_.size(); ++i) {
+  for (size_t i = 0; withHooks && i < go.components_.size(); ++i) {
     Component* c = go.components_[i].get();
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
       Guard(c, "OnDisable", [&] { c->OnDisable(); });
     }
     if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+  }
+  // Routines, deferred calls and whatever other systems hold for this object go while it stands.
+  for (size_t i = 0; i < teardownListeners_.size(); ++i) {
+    const auto listener = teardownListeners_[i].listener;  // a copy: it may add listeners
+    Guard(nullptr, "teardown", [&] { listener(go); });
   }
   for (auto& c : go.components_) {
     c->life_.End();
@@ -346,21 +435,11 @@ void Engine::TearDown(GameObject& go, std::unordered_set<const Component*>& dyin
 
 void Engine::Forget(const std::unordered_set<const Component*>& dying) {
   if (dying.empty()) return;
-  for (auto* list : {&updaters_, &lateUpdaters_, &timelines_})
-    list->erase(std::remove_if(list->begin(), list->end(), [&](Component* c) { return dying.count(c) > 0; }), list->end());
+  for (auto& list : stageMembers_)
+    list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return dying.count(c) > 0; }), list.end());
 }
 
 // ---------------------------------------------------------------- calls
-
-void Engine::Guard(const Component* who, const char* what, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    log_.Error((who ? who->Describe() + " " : std::string()) + what + ": " + e.what());
-  } catch (...) {
-    log_.Error((who ? who->Describe() + " " : std::string()) + what + ": unknown exception");
-  }
-}
 
 void Engine::Call(const Binding& binding) {
   Component* target = binding.target.get();

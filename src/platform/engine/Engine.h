@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,11 +12,13 @@
 
 #include "platform/device/DeviceProfile.h"
 #include "platform/engine/Binding.h"
+#include "platform/engine/CatchBoundary.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/EngineService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Hooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/PhoneServices.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -54,8 +58,15 @@ class Engine {
   void LoadScene(int buildIndex);
   const std::string& activeSceneName() const { return active_.name; }
   const BuildList& buildList() const { return buildList_; }
-  // Builds every listed scene and every template once without waking them; throws DataError.
+  // Decodes every listed scene and every template once without waking them, and runs the template
+  // checks on each template; throws DataError.
   void ValidateData();
+  // A game's own check of its templates under `pathPrefix` ("level/"): ValidateData runs it on a
+  // built, unwoken copy of each; it throws DataError for a template that breaks the game's contract.
+  using TemplateCheck = std::function<void(const Template&, GameObject& root)>;
+  void AddTemplateCheck(std::string pathPrefix, TemplateCheck check) {
+    templateChecks_.emplace_back(std::move(pathPrefix), std::move(check));
+  }
   void DontDestroyOnLoad(GameObject& go);
 
   // --- objects
@@ -81,7 +92,19 @@ class Engine {
   GameObject* Find(const std::string& path) const;
 
   // --- frame loop
+  // One frame: the scene load, the clock, the starts, then each FrameStage in order, the frame-end
+  // hook, and destruction.
   void Step();
+  // Runs `tick` once a frame at `stage`, before that stage's component hooks; systems of one stage
+  // run in the order they were added. What escapes `tick` is logged as "<name>: <message>".
+  // Returns an id for RemoveStageSystem.
+  int AddStageSystem(FrameStage stage, std::string name, std::function<void()> tick);
+  void RemoveStageSystem(int id);
+  // Called for every object that goes, after the OnDestroy hooks of it and of all below it, before
+  // any handle to it or its components empties and before its memory goes: the place to drop work
+  // that points into it (the engine drops routines and deferred calls this way). Returns an id.
+  int AddTeardownListener(std::function<void(GameObject&)> listener);
+  void RemoveTeardownListener(int id);
   const Clock& clock() const { return clock_; }
   double dt() const { return options_.dt; }
   // Input gathered by the front end, dispatched at the input stage of the next frame.
@@ -93,8 +116,6 @@ class Engine {
   void Call(const Binding& binding);
   // Calls a registered no-argument or one-argument target; logs when there is none.
   bool CallByName(Component& target, const std::string& method, const MethodArg& arg = std::monostate{});
-  // Runs fn, catching and logging what escapes it ("<Type on path> <what>: <message>").
-  void Guard(const Component* who, const char* what, const std::function<void()>& fn);
 
   // --- services
   Log& log() { return log_; }
@@ -111,25 +132,42 @@ class Engine {
   // The app's localisation service, installed at start-up; null when the app runs without one.
   Localisation* localisation() const { return localisation_.get(); }
   void SetLocalisation(std::shared_ptr<Localisation> service) { localisation_ = std::move(service); }
-  // The ad SDKs and the native dialog, with the player's answers to them.
-  PhoneServices& services() { return services_; }
+  // The one service of type T, made on first use: a run that never asks for one pays nothing.
+  template <class T>
+  T& Service() {
+    for (auto& s : services_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    services_.push_back(std::move(made));
+    return ref;
+  }
 
   // --- used by GameObject and Component
   void OnBecameActive(GameObject& go);
   void OnBecameInactive(GameObject& go);
   void WakeComponent(Component& c);
   void TraceUi(const std::string& details);
+  // Runs fn inside the engine's one catch boundary: what escapes is logged against `who`.
+  template <class F>
+  void Guard(const Component* who, const char* what, F&& fn) {
+    catch_.Run(who, what, std::forward<F>(fn));
+  }
 
  private:
   void ApplySceneLoad();
   // The objects of scene `name`, built and unwoken; throws DataError.
   std::vector<std::unique_ptr<GameObject>> BuildSceneObjects(const std::string& name);
   void DestroyAll(std::vector<std::unique_ptr<GameObject>>& roots);
+  void AdvanceClock();
   void RunStarts();
-  void RunHook(unsigned hook, const char* name, void (Component::*fn)());
+  void RunInput();
+  void RunStage(FrameStage stage);
   void DestroyPending();
-  void TearDown(GameObject& go, std::unordered_set<const Component*>& dying);
+  void TearDown(GameObject& go, std::unordered_set<const Component*>& dying, bool withHooks = true);
   void Forget(const std::unordered_set<const Component*>& dying);
+  // Frees what a scene emptying could not settle in kMaxDestroyRounds rounds, without its hooks.
+  void FreeUnsettled(std::vector<std::unique_ptr<GameObject>>& roots);
   void Attach(std::unique_ptr<GameObject> go, GameObject* parent);
   // Builds a copy of `tpl`, optionally placed at (position, euler), and wakes it.
   GameObject* Spawn(const Template& tpl, const std::pair<Vector3, Vector3>* placement, GameObject* parent);
@@ -140,6 +178,7 @@ class Engine {
   PreferenceStore& prefs_;
   Clock clock_;
   Log log_;
+  CatchBoundary catch_{log_};
   Trace trace_;
   Random random_;
   MainThreadQueue mainThread_;
@@ -148,19 +187,33 @@ class Engine {
   BuildList buildList_;
   std::unique_ptr<Resources> resources_;
   std::shared_ptr<Localisation> localisation_;  // a shared_ptr, so this header needs only the name
-  PhoneServices services_;
 
-  std::map<std::string, Json> sceneDocuments_;
+  std::vector<std::pair<std::string, TemplateCheck>> templateChecks_;
   Scene active_;
   Scene persistent_;  // objects kept across loads
   std::optional<std::string> requestedScene_;
   bool firstFrame_ = true;
 
-  std::vector<Component*> updaters_, lateUpdaters_, timelines_;
+  struct StageSystem {
+    int id = 0;
+    std::string name;
+    std::function<void()> tick;  // empty once removed
+  };
+  struct TeardownListener {
+    int id = 0;
+    std::function<void(GameObject&)> listener;
+  };
+  // Per stage: its systems and the components whose type takes part in it.
+  std::array<std::deque<StageSystem>, kFrameStageCount> stageSystems_;  // a deque: a tick may add one
+  std::array<std::vector<Component*>, kFrameStageCount> stageMembers_;
+  std::vector<TeardownListener> teardownListeners_;
+  int nextListenerId_ = 1;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::function<void()>> input_;
   std::function<void()> frameEnd_;
+  // Last member: services go before the clock, log and trace that they use.
+  std::vector<std::unique_ptr<EngineService>> services_;
 };
 
 }  // namespace sp

@@ -1,5 +1,6 @@
 #include "platform/engine/FieldCodecs.h"
 
+#include <cmath>
 #include <limits>
 
 namespace sp {
@@ -22,16 +23,37 @@ void Expect(bool ok, const Json& j, const char* expected, DecodeContext& ctx) {
   if (!ok) ctx.Fail(std::string("expected ") + expected + ", got " + JsonTypeName(j));
 }
 
+std::optional<int> IntOf(const Json& j) {
+  constexpr auto kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  // Integers above the int64 range arrive unsigned; a cast would wrap them.
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<uint64_t>();
+    return v <= static_cast<uint64_t>(kMax) ? std::optional<int>(static_cast<int>(v)) : std::nullopt;
+  }
+  if (!j.is_number_integer()) return std::nullopt;
+  const auto v = j.get<int64_t>();
+  return v >= kMin && v <= kMax ? std::optional<int>(static_cast<int>(v)) : std::nullopt;
+}
+
+std::optional<float> FloatOf(const Json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double v = j.get<double>();
+  if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(v);
+}
+
 void FieldCodec<int>::Decode(const Json& j, int& out, DecodeContext& ctx) {
   Expect(j.is_number_integer(), j, "an integer", ctx);
-  const auto v = j.get<long long>();
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) ctx.Fail("integer out of range");
-  out = static_cast<int>(v);
+  const auto v = IntOf(j);
+  if (!v) ctx.Fail("integer out of range: " + j.dump() + " (an int holds -2147483648 to 2147483647)");
+  out = *v;
 }
 
 void FieldCodec<float>::Decode(const Json& j, float& out, DecodeContext& ctx) {
   Expect(j.is_number(), j, "a number", ctx);
-  out = j.get<float>();
+  const auto v = FloatOf(j);
+  if (!v) ctx.Fail("number out of range: " + j.dump() + " (a float holds up to about 3.4e38)");
+  out = *v;
 }
 
 void FieldCodec<double>::Decode(const Json& j, double& out, DecodeContext& ctx) {
@@ -61,11 +83,10 @@ void FieldCodec<std::optional<std::string>>::Decode(const Json& j, std::optional
 namespace {
 std::vector<float> Numbers(const Json& j, size_t minCount, size_t maxCount, const char* expected, DecodeContext& ctx) {
   Expect(j.is_array() && j.size() >= minCount && j.size() <= maxCount, j, expected, ctx);
-  std::vector<float> v;
+  std::vector<float> v(j.size());
   for (size_t i = 0; i < j.size(); ++i) {
     auto scope = ctx.At(i);
-    Expect(j[i].is_number(), j[i], "a number", ctx);
-    v.push_back(j[i].get<float>());
+    DecodeField(j[i], v[i], ctx);
   }
   return v;
 }
@@ -124,6 +145,17 @@ void FieldCodec<Ref<GameObject>>::Decode(const Json& j, Ref<GameObject>& out, De
 
 void FieldCodec<Ref<Transform>>::Decode(const Json& j, Ref<Transform>& out, DecodeContext& ctx) {
   out = j.is_null() ? Ref<Transform>() : RefTo(&ctx.ResolveObject(j).transform());
+}
+
+void FieldCodec<Ref<GameObject>>::Remap(Ref<GameObject>& ref, const CloneMap& map) {
+  if (const GameObject* original = ref.get()) ref = RefTo(map.Object(original));
+}
+
+void FieldCodec<Ref<Transform>>::Remap(Ref<Transform>& ref, const CloneMap& map) {
+  if (const Transform* original = ref.get()) {
+    GameObject* copy = map.Object(&original->gameObject());
+    ref = copy ? RefTo(&copy->transform()) : Ref<Transform>();
+  }
 }
 
 Component& ResolveComponent(const Json& j, DecodeContext& ctx, const char* wanted,

@@ -14,7 +14,6 @@ class Published {
  public:
   explicit Published(const char* label) : label_(label) {}
   void Publish(T* c) { ref_ = RefTo(c); }
-  void Clear() { ref_ = {}; }
   T* get() const { return ref_.get(); }
   const char* label() const { return label_; }
 

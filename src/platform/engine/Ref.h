@@ -8,7 +8,6 @@ namespace sp {
 class Lifetime {
  public:
   std::weak_ptr<const char> Watch() const { return token_; }
-  bool Alive() const { return token_ != nullptr; }
   void End() { token_.reset(); }
 
  private:

@@ -12,11 +12,11 @@ struct WaitRequest {
   enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until };
   Kind kind = Kind::None;
   double seconds = 0;
-  std::function<bool()> ready;  // Kind::Until
+  std::function<bool()> ready;  // Kind::Until: an Async operation's completion
 };
 
 // A routine: a C++20 coroutine that the engine runs on the main thread. It awaits WaitForSeconds,
-// NextFrame, WaitForEndOfFrame, WaitUntil or an Async operation.
+// NextFrame, WaitForEndOfFrame or an Async operation.
 class Routine {
  public:
   struct promise_type {
@@ -42,7 +42,6 @@ class Routine {
   }
   ~Routine() { Reset(); }
 
-  bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.done(); }
   // Runs to the next wait; rethrows what escaped the routine.
   void Resume();
@@ -76,10 +75,6 @@ struct WaitForEndOfFrame : detail::WaitAwaiter {
 // Ends in the next frame.
 struct NextFrame : detail::WaitAwaiter {
   NextFrame() : WaitAwaiter{{WaitRequest::Kind::NextFrame, 0, {}}} {}
-};
-// Ends in the first frame in which `ready` answers true.
-struct WaitUntil : detail::WaitAwaiter {
-  explicit WaitUntil(std::function<bool()> ready) : WaitAwaiter{{WaitRequest::Kind::Until, 0, std::move(ready)}} {}
 };
 
 // An operation that completes on the main thread (a web request, a download, a sign-in). Its

@@ -1,6 +1,7 @@
 #include "platform/engine/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/Component.h"
 
@@ -58,19 +59,24 @@ bool Scheduler::Eligible(const Task& t, bool endOfFrame) const {
 }
 
 void Scheduler::Run(Task& t) {
-  Component* owner = t.owner.get();
-  try {
-    if (t.isRoutine)
-      t.routine->Resume();
-    else
-      t.call();
-  } catch (const std::exception& e) {
-    log_.Error((owner ? owner->Describe() : std::string("a destroyed component")) +
-               (t.isRoutine ? " routine: " : " deferred call: ") + e.what());
-    if (t.isRoutine) t.routine = std::make_unique<Routine>();  // ends the routine
-  } catch (...) {
-    log_.Error((owner ? owner->Describe() : std::string("a destroyed component")) + ": unknown exception");
-    if (t.isRoutine) t.routine = std::make_unique<Routine>();
+  const Component* owner = t.owner.get();
+  const bool ok = t.isRoutine ? boundary_.Run(owner, "routine", [&] { t.routine->Resume(); })
+                              : boundary_.Run(owner, "deferred call", t.call);
+  if (!ok && t.isRoutine) t.routine = std::make_unique<Routine>();  // ends the routine
+}
+
+void Scheduler::DropOwnedBy(const GameObject& go) {
+  const auto ownedByGo = [&](const Task& t) {
+    const Component* c = t.owner.get();
+    return c && &c->gameObject() == &go;
+  };
+  // A routine frame's destructors may start more work for the same object: repeat until none is left.
+  while (std::any_of(tasks_.begin(), tasks_.end(), ownedByGo)) {
+    std::vector<Task> dropped;
+    auto gone = std::stable_partition(tasks_.begin(), tasks_.end(), [&](const Task& t) { return !ownedByGo(t); });
+    std::move(gone, tasks_.end(), std::back_inserter(dropped));
+    tasks_.erase(gone, tasks_.end());
+    dropped.clear();  // the frames go here, their owners still standing
   }
 }
 

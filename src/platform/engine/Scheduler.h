@@ -4,20 +4,22 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/CatchBoundary.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 namespace sp {
 
 class Component;
+class GameObject;
 
-// Deferred calls and suspended routines, each owned by a component. Work whose owner is gone,
-// or whose owner stopped it, is dropped when it comes due.
+// Deferred calls and suspended routines, each owned by a component. The engine drops a
+// component's work when it is torn down, while it still stands; work whose owner stopped it (the
+// object was deactivated) is dropped when it comes due.
 class Scheduler {
  public:
-  Scheduler(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
+  Scheduler(const Clock& clock, CatchBoundary& boundary) : clock_(clock), boundary_(boundary) {}
 
   // Starts a routine: runs it to its first wait (inside the call), then parks it.
   void Start(Component& owner, Routine routine);
@@ -27,6 +29,9 @@ class Scheduler {
   void RunDue();
   // Frame stage: routines waiting for the end of the frame.
   void RunEndOfFrame();
+  // Drops the work of the components of `go`, destroying routine frames now: their locals may
+  // still touch their component, so the engine calls this before the object's memory goes.
+  void DropOwnedBy(const GameObject& go);
   void Clear() { tasks_.clear(); }
 
  private:
@@ -47,7 +52,7 @@ class Scheduler {
   void RunWhere(bool endOfFrame);
 
   const Clock& clock_;
-  Log& log_;
+  CatchBoundary& boundary_;
   std::vector<Task> tasks_;
   uint64_t nextSeq_ = 0;
 };

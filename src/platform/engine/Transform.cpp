@@ -65,11 +65,14 @@ Transform* Transform::parent() const {
 void Transform::SetLocalScale(Vector3 s) {
   if (s == localScale_) return;
   localScale_ = s;
-  if (owner_.live_) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, " %g %g %g", s.x, s.y, s.z);
-    owner_.engine().TraceUi("scale " + owner_.Path() + buf);
-  }
+  TraceLocalScale();
+}
+
+void Transform::TraceLocalScale() const {
+  if (!owner_.live_) return;
+  char buf[96];
+  std::snprintf(buf, sizeof buf, " %g %g %g", localScale_.x, localScale_.y, localScale_.z);
+  owner_.engine().TraceUi("scale " + owner_.Path() + buf);
 }
 
 Vector3 Transform::position() const { return WorldOf(parent()).Apply(localPosition_); }

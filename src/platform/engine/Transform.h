@@ -18,7 +18,11 @@ class Transform {
   Vector3 localScale() const { return localScale_; }
   void SetLocalPosition(Vector3 p) { localPosition_ = p; }
   void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+  // Traced ("ui scale <path> x y z") when the value changes.
   void SetLocalScale(Vector3 s);
+  // For animations, which set a value every frame and trace only where a step ends.
+  void SetLocalScaleUntraced(Vector3 s) { localScale_ = s; }
+  void TraceLocalScale() const;
 
   // World-space values through the parents.
   Vector3 position() const;

@@ -13,11 +13,14 @@
 
 namespace sp {
 
+class CloneMap;
 class DecodeContext;
 
 struct FieldInfo {
   std::string name;
   std::function<void(Component&, const Json&, DecodeContext&)> decode;
+  // Copies the field's value from a prototype's component to its copy, references remapped.
+  std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
 };
 
 struct MethodInfo {
@@ -67,6 +70,17 @@ void DecodeField(const Json& j, V& out, DecodeContext& ctx) {
   FieldCodec<V>::Decode(j, out, ctx);
 }
 
+// A field type whose values hold no reference to an object or component: copies need no remapping.
+// Its codec says so with `static constexpr bool kPlain = true`; any other codec has
+// `static void Remap(V&, const CloneMap&)`, which points the copy's references into the copy.
+template <class V>
+concept PlainField = requires { requires FieldCodec<V>::kPlain; };
+
+template <class V>
+void RemapRefs(V& value, const CloneMap& map) {
+  if constexpr (!PlainField<V>) FieldCodec<V>::Remap(value, map);
+}
+
 template <class T>
 class TypeBuilder {
  public:
@@ -74,8 +88,14 @@ class TypeBuilder {
 
   template <class V, class Owner>
   TypeBuilder& Field(const std::string& name, V Owner::*member) {
-    info_.fields.push_back({name, [member](Component& c, const Json& j, DecodeContext& ctx) {
+    info_.fields.push_back({name,
+                            [member](Component& c, const Json& j, DecodeContext& ctx) {
                               DecodeField(j, static_cast<T&>(c).*member, ctx);
+                            },
+                            [member](const Component& from, Component& to, const CloneMap& map) {
+                              V& value = static_cast<T&>(to).*member;
+                              value = static_cast<const T&>(from).*member;
+                              RemapRefs(value, map);
                             }});
     return *this;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodecs.h"
@@ -34,21 +35,30 @@ double ContentEnd(const TimelinePlayer& p) {
   return frames / kTimelineFps;
 }
 
-Vector3 PositionAt(const std::vector<PositionKey>& keys, double frame) {
-  // The last key at or before the frame and the first after it; keys need not be sorted.
-  const PositionKey* before = nullptr;
-  const PositionKey* after = nullptr;
-  for (const auto& k : keys) {
-    if (k.frame <= frame + kFrameSlack) {
-      if (!before || k.frame >= before->frame) before = &k;
-    } else if (!after || k.frame < after->frame) {
-      after = &k;
-    }
-  }
-  if (!before) return after->position;
-  if (!after) return before->position;
-  const double u = std::clamp((frame - before->frame) / (after->frame - before->frame), 0.0, 1.0);
-  return before->position + (after->position - before->position) * static_cast<float>(u);
+// How many of `sorted` (ascending by `key`) lie at or below x, moving `cursor` on from where the
+// last look left it: playing forward costs a step or two a frame.
+template <class T, class Key>
+size_t CountAtOrBelow(const std::vector<T>& sorted, double x, size_t& cursor, Key key) {
+  while (cursor < sorted.size() && key(sorted[cursor]) <= x) ++cursor;
+  while (cursor > 0 && key(sorted[cursor - 1]) > x) --cursor;
+  return cursor;
+}
+
+// Linear between the last key at or before the frame and the first after it; held outside.
+Vector3 Interpolate(const std::vector<PositionKey>& keys, size_t atOrBefore, double frame) {
+  if (atOrBefore == 0) return keys.front().position;
+  const PositionKey& before = keys[atOrBefore - 1];
+  if (atOrBefore == keys.size()) return before.position;
+  const PositionKey& after = keys[atOrBefore];
+  const double u = std::clamp((frame - before.frame) / (after.frame - before.frame), 0.0, 1.0);
+  return before.position + (after.position - before.position) * static_cast<float>(u);
+}
+
+template <class T>
+std::vector<std::pair<double, double>> SpansOf(const std::vector<T>& items) {
+  std::vector<std::pair<double, double>> spans;
+  for (const auto& item : items) spans.emplace_back(item.start, item.end);
+  return spans;
 }
 
 }  // namespace
@@ -147,7 +157,7 @@ void TimelinePlayer::SetTime(double seconds) {
   Evaluate();
 }
 
-void TimelinePlayer::TimelineUpdate() {
+void TimelinePlayer::StageUpdate(FrameStage) {
   if (!playing_) return;
   if (NeedsPrepare()) {
     // The lists were changed by code while playing; keep the place in time.
@@ -192,44 +202,86 @@ bool TimelinePlayer::FireMarkersUpTo(double until) {
 void TimelinePlayer::Evaluate() {
   const double frame = time_ * kTimelineFps;
   const double nudged = frame + kFrameSlack;
-  for (const auto& track : positionTracks) {
-    Transform* target = track.target.get();
-    if (!target || track.keys.empty()) continue;
-    target->SetLocalPosition(PositionAt(track.keys, frame));
+  for (size_t i = 0; i < positionTracks.size(); ++i) {
+    Transform* target = positionTracks[i].target.get();
+    SortedKeys& sorted = positionKeys_[i];
+    if (!target || sorted.keys.empty()) continue;
+    const size_t n = CountAtOrBelow(sorted.keys, nudged, sorted.cursor, [](const PositionKey& k) { return k.frame; });
+    target->SetLocalPosition(Interpolate(sorted.keys, n, frame));
   }
-  for (const auto& track : activationTracks) {
-    GameObject* target = track.target.get();
+  for (size_t i = 0; i < activationTracks.size(); ++i) {
+    GameObject* target = activationTracks[i].target.get();
     if (!target) continue;
-    const bool on = std::any_of(track.ranges.begin(), track.ranges.end(),
-                                [&](const ActiveRange& r) { return r.start <= nudged && nudged < r.end; });
+    const bool on = activationSpans_[i].At(nudged) >= 0;
     if (target->activeSelf() != on) target->SetActive(on);
   }
   const std::string none;
-  for (const auto& track : captionTracks) {
+  for (size_t i = 0; i < captionTracks.size(); ++i) {
+    const CaptionTrack& track = captionTracks[i];
     Text* label = track.target.get();
     if (!label) continue;
-    auto it = std::find_if(track.captions.begin(), track.captions.end(),
-                           [&](const Caption& c) { return c.start <= nudged && nudged < c.end; });
-    const std::string& wanted = it == track.captions.end() ? none : it->key;
+    const int shown = captionSpans_[i].At(nudged);
+    const std::string& wanted = shown < 0 ? none : track.captions[static_cast<size_t>(shown)].key;
     if (label->text() != wanted) label->SetText(wanted);
   }
 }
 
-bool TimelinePlayer::NeedsPrepare() const {
-  return !prepared_ || preparedSizes_ != Sizes();
-}
+bool TimelinePlayer::NeedsPrepare() const { return !prepared_ || preparedVersions_ != Versions(); }
 
-std::array<size_t, 4> TimelinePlayer::Sizes() const {
-  return {markers.size(), positionTracks.size(), activationTracks.size(), captionTracks.size()};
+std::array<uint64_t, 4> TimelinePlayer::Versions() const {
+  return {markers.version(), positionTracks.version(), activationTracks.version(), captionTracks.version()};
 }
 
 void TimelinePlayer::Prepare() {
   order_.resize(markers.size());
   for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return markers[a].frame < markers[b].frame; });
+  positionKeys_.clear();
+  for (const auto& track : positionTracks) {
+    SortedKeys sorted{track.keys};
+    std::stable_sort(sorted.keys.begin(), sorted.keys.end(),
+                     [](const PositionKey& a, const PositionKey& b) { return a.frame < b.frame; });
+    positionKeys_.push_back(std::move(sorted));
+  }
+  activationSpans_.clear();
+  for (const auto& track : activationTracks) activationSpans_.push_back(SpanIndex::Build(SpansOf(track.ranges)));
+  captionSpans_.clear();
+  for (const auto& track : captionTracks) captionSpans_.push_back(SpanIndex::Build(SpansOf(track.captions)));
   contentEnd_ = ContentEnd(*this);
-  preparedSizes_ = Sizes();
+  preparedVersions_ = Versions();
   prepared_ = true;
+}
+
+TimelinePlayer::SpanIndex TimelinePlayer::SpanIndex::Build(const std::vector<std::pair<double, double>>& spans) {
+  SpanIndex index;
+  std::vector<int> live;  // spans that can cover anything, in data order
+  for (size_t i = 0; i < spans.size(); ++i)
+    if (spans[i].first < spans[i].second) {
+      live.push_back(static_cast<int>(i));
+      index.bounds.push_back(spans[i].first);
+      index.bounds.push_back(spans[i].second);
+    }
+  std::sort(index.bounds.begin(), index.bounds.end());
+  index.bounds.erase(std::unique(index.bounds.begin(), index.bounds.end()), index.bounds.end());
+  // Sweep the cuts in order, keeping the covering spans by data order.
+  std::vector<int> byStart = live, byEnd = live;
+  std::sort(byStart.begin(), byStart.end(), [&](int a, int b) { return spans[a].first < spans[b].first; });
+  std::sort(byEnd.begin(), byEnd.end(), [&](int a, int b) { return spans[a].second < spans[b].second; });
+  std::set<int> covering;
+  size_t s = 0, e = 0;
+  for (size_t cut = 0; cut + 1 < index.bounds.size(); ++cut) {
+    const double at = index.bounds[cut];
+    for (; e < byEnd.size() && spans[byEnd[e]].second <= at; ++e) covering.erase(byEnd[e]);
+    for (; s < byStart.size() && spans[byStart[s]].first <= at; ++s)
+      if (spans[byStart[s]].second > at) covering.insert(byStart[s]);
+    index.shown.push_back(covering.empty() ? -1 : *covering.begin());
+  }
+  return index;
+}
+
+int TimelinePlayer::SpanIndex::At(double frame) {
+  const size_t n = CountAtOrBelow(bounds, frame, cursor, [](double b) { return b; });
+  return n == 0 || n >= bounds.size() ? -1 : shown[n - 1];
 }
 
 size_t TimelinePlayer::CursorAt(double seconds, bool inclusive) const {

@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Binding.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/timeline/TimelineList.h"
 #include "platform/ui/Text.h"
 
 namespace sp {
@@ -58,18 +60,20 @@ struct CaptionTrack {
 
 // Plays a timeline: time in seconds, markers fired as playback passes them, tracks evaluated at
 // the current time. It plays by itself from 0 when its object wakes, unless playOnAwake is false,
-// and holds at the end of its duration.
+// and holds at the end of its duration. Code may edit the lists at any time, playing or not.
 class TimelinePlayer : public Component {
  public:
+  static constexpr unsigned kOwnStages = StageBit(FrameStage::Timelines);
+
   bool playOnAwake = true;
   double duration = 0;  // seconds; 0: up to the last marker or key
-  std::vector<TimelineMarker> markers;
-  std::vector<PositionTrack> positionTracks;
-  std::vector<ActivationTrack> activationTracks;
-  std::vector<CaptionTrack> captionTracks;
+  TimelineList<TimelineMarker> markers;
+  TimelineList<PositionTrack> positionTracks;
+  TimelineList<ActivationTrack> activationTracks;
+  TimelineList<CaptionTrack> captionTracks;
 
   void Awake() override;
-  void TimelineUpdate() override;
+  void StageUpdate(FrameStage stage) override;
 
   void Play();    // from time 0
   void Pause();
@@ -87,10 +91,11 @@ class TimelinePlayer : public Component {
   // handler pauses, sets the time or replays. Returns false when it stopped early.
   bool FireMarkersUpTo(double until);
   void Evaluate();
-  // Sorts the markers by time and measures the content. Redone when code changes a list's size.
+  // Sorts the markers and keys by time, indexes the ranges and captions, and measures the content.
+  // Redone whenever a list was edited.
   void Prepare();
   bool NeedsPrepare() const;
-  std::array<size_t, 4> Sizes() const;
+  std::array<uint64_t, 4> Versions() const;
   // The first marker (in time order) at or after `seconds` (after it, when `inclusive` is false).
   size_t CursorAt(double seconds, bool inclusive) const;
   double End() const { return duration > 0 ? duration : contentEnd_; }
@@ -109,12 +114,31 @@ class TimelinePlayer : public Component {
   size_t next_ = 0;             // index into order_ of the next marker to fire
   double contentEnd_ = 0;       // seconds: the last marker, key, range or caption end
   bool prepared_ = false;
-  std::array<size_t, 4> preparedSizes_{};
+  std::array<uint64_t, 4> preparedVersions_{};
+
+  // Where each track stands, so a frame looks at the keys around the cursor, not at all of them.
+  struct SortedKeys {
+    std::vector<PositionKey> keys;  // by frame, ties in data order
+    size_t cursor = 0;              // keys at or before the last frame evaluated
+  };
+  // The timeline cut where a set of spans starts or ends: inside each cut the same span, the first
+  // in data order of those that cover it, shows (-1: none).
+  struct SpanIndex {
+    std::vector<double> bounds;
+    std::vector<int> shown;  // per cut [bounds[i], bounds[i + 1])
+    size_t cursor = 0;
+    // Spans as (start, end) frames in data order; a span covers start <= frame < end.
+    static SpanIndex Build(const std::vector<std::pair<double, double>>& spans);
+    int At(double frame);
+  };
+  std::vector<SortedKeys> positionKeys_;
+  std::vector<SpanIndex> activationSpans_, captionSpans_;
 };
 
 template <>
 struct FieldCodec<TimelineMarker> {
   static void Decode(const Json& j, TimelineMarker& out, DecodeContext& ctx);
+  static void Remap(TimelineMarker& marker, const CloneMap& map) { RemapRefs(marker.call, map); }
 };
 
 }  // namespace sp

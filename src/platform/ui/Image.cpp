@@ -16,8 +16,12 @@ void Image::SetSprite(SpritePtr sprite) {
 void Image::SetColor(Color color) {
   if (color == color_) return;
   color_ = color;
+  TraceColor();
+}
+
+void Image::TraceColor() const {
   char buf[80];
-  std::snprintf(buf, sizeof buf, " %.3g %.3g %.3g %.3g", color.r, color.g, color.b, color.a);
+  std::snprintf(buf, sizeof buf, " %.3g %.3g %.3g %.3g", color_.r, color_.g, color_.b, color_.a);
   engine().TraceUi("color " + gameObject().Path() + buf);
 }
 

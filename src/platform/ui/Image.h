@@ -16,6 +16,9 @@ class Image : public Component {
   void SetSprite(SpritePtr sprite);
   void SetColor(Color color);
   void SetEnabled(bool enabled);
+  // For animations, which set a value every frame and trace only where a step ends.
+  void SetColorUntraced(Color color) { color_ = color; }
+  void TraceColor() const;
 
   static void Reflect(TypeBuilder<Image>& t);
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/engine/DataFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
+#include "support/RunStorypick.h"
 #include "support/TestWorld.h"
 #include "Probes.h"
 
@@ -9,11 +13,33 @@ namespace sp::test {
 namespace {
 
 struct BadData {
-  const char* what;
+  std::string what;
   std::string scene;         // the scene file's whole text
   std::string path;          // expected json-path
   std::string message;       // expected message fragment
+  std::string file = "scenes/Bad.json";  // or a template: "resources/t/Bad.json"
 };
+
+std::string CaseName(const ::testing::TestParamInfo<BadData>& info) {
+  std::string name;
+  for (char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+// `depth` objects, each the only child of the one before.
+std::string NestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+// Where the reader stops such a nesting: at the first array or object past kMaxDataDepth.
+std::string PathAtNestingBound() {
+  std::string path = "$.objects[0]";
+  for (size_t levels = 2; levels < kMaxDataDepth; levels += 2) path += ".children[0]";
+  return path;
+}
 
 const std::string kTarget = R"({"name": "T", "id": "t", "components": [{"type": "Probe", "label": "t"}]})";
 
@@ -46,6 +72,22 @@ std::vector<BadData> BadScenes() {
       {"duplicate id", scene(R"({"name": "A", "id": "x"}, {"name": "B", "id": "x"})"), "$.objects[1].id", "duplicate id \"x\""},
       {"active not a boolean", scene(R"({"name": "A", "active": 1})"), "$.objects[0].active", "expected a boolean"},
       {"position of two numbers", scene(R"({"name": "A", "position": [1, 2]})"), "$.objects[0].position", "an array of 3 numbers"},
+      // Numbers outside what the reader or the field can hold.
+      {"number beyond a double", scene(R"({"name": "A", "position": [0, 1e400, 0]})"), "$.objects[0].position[1]",
+       "number out of range: 1e400"},
+      {"template that is one number beyond a double", "1e808", "$", "number out of range: 1e808", "resources/t/Bad.json"},
+      {"integer beyond int64 into an int", scene(R"({"name": "X", "components": [{"type": "Quiet", "value": 18446744073709551615}]})"),
+       "$.objects[0].components[0].value", "integer out of range: 18446744073709551615"},
+      {"integer just past an int", scene(R"({"name": "X", "components": [{"type": "Quiet", "value": 2147483648}]})"),
+       "$.objects[0].components[0].value", "integer out of range"},
+      {"number beyond a float", scene(R"({"name": "A", "scale": [1, 1, 1e300]})"), "$.objects[0].scale[2]", "number out of range: 1e+300"},
+      {"most negative int64 into an int", scene(R"({"name": "X", "components": [{"type": "Quiet", "value": -9223372036854775808}]})"),
+       "$.objects[0].components[0].value", "integer out of range"},
+      // Nesting and size bounds.
+      {"children nested past the bound", scene(NestedObjects(100)), PathAtNestingBound(), "nested deeper than 128 levels"},
+      {"children nested 20000 deep", scene(NestedObjects(20000)), PathAtNestingBound(), "nested deeper than 128 levels"},
+      {"file larger than the bound", scene(R"({"name": ")" + std::string(kMaxDataFileBytes, 'a') + R"("})"), "$",
+       "larger than the bound of 4194304 bytes"},
   };
 }
 
@@ -55,21 +97,22 @@ TEST_P(BadSceneData, FailsTheLoadWithFileJsonPathAndMessage) {
   const BadData& c = GetParam();
   TestWorld world(RegisterProbes);
   world.data.Write("build.json", R"({"scenes": ["Bad"]})");
-  world.data.Write("scenes/Bad.json", c.scene);
+  if (c.file != "scenes/Bad.json") world.data.Write("scenes/Bad.json", R"({"objects": []})");
+  world.data.Write(c.file, c.scene);
   world.data.Write("assets.json", R"({"sprites": {"real": {}}, "clips": {"beep": {"length": 0.1}}})");
   Engine& engine = world.Open();
   try {
     engine.ValidateData();
     FAIL() << c.what << ": loaded";
   } catch (const DataError& e) {
-    EXPECT_EQ(e.file(), world.data.path() + "/scenes/Bad.json") << c.what;
+    EXPECT_EQ(e.file(), world.data.path() + "/" + c.file) << c.what;
     EXPECT_EQ(e.path(), c.path) << c.what << ": " << e.what();
     EXPECT_NE(e.message().find(c.message), std::string::npos) << c.what << ": " << e.what();
     EXPECT_EQ(std::string(e.what()), e.file() + ": " + e.path() + ": " + e.message());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadSceneData, ::testing::ValuesIn(BadScenes()));
+INSTANTIATE_TEST_SUITE_P(Cases, BadSceneData, ::testing::ValuesIn(BadScenes()), CaseName);
 
 TEST(DataLoad, ABadTemplateFailsWhereItIsNamed) {
   TestWorld world(RegisterProbes);

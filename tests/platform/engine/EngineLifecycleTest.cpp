@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/engine/Engine.h"
 #include "support/TestWorld.h"
@@ -26,6 +27,11 @@ Routine WaitThenNote(Probe* p, double seconds, std::string label) {
   p->Note(label + " waited");
 }
 
+Routine WaitThenRecordFrame(Probe* p, double seconds, int64_t* endedAt) {
+  co_await WaitForSeconds(seconds);
+  *endedAt = p->engine().clock().frameCount;
+}
+
 Routine ThrowAfterAFrame(Probe* p) {
   co_await NextFrame();
   p->Note("about to throw");
@@ -38,6 +44,39 @@ Routine CountFrames(Probe* p) {
     co_await NextFrame();
   }
 }
+
+// Marks its component busy while a routine waits; letting go touches the component, as a scoped
+// guard (a lock, a counter, a busy flag) does.
+class BusyFlag {
+ public:
+  explicit BusyFlag(Probe* p) : probe_(p) {}
+  BusyFlag(const BusyFlag&) = delete;
+  BusyFlag& operator=(const BusyFlag&) = delete;
+  ~BusyFlag() { probe_->Note("released"); }
+
+ private:
+  Probe* probe_;
+};
+
+Routine HoldWhileWaiting(Probe* p) {
+  BusyFlag busy(p);
+  co_await WaitForSeconds(10);
+  p->Note("wait over");
+}
+
+// When it goes, makes another of its kind and destroys it, `left` times over.
+class Replicator : public Component {
+ public:
+  int left = 0;
+  void OnDestroy() override {
+    engine().log().Info("replicator gone");
+    if (left == 0) return;
+    GameObject& next = engine().CreateObject("R");
+    next.AddComponent<Replicator>()->left = left - 1;
+    engine().Destroy(next);
+  }
+  static void Reflect(TypeBuilder<Replicator>& t) { t.Field("left", &Replicator::left); }
+};
 
 // Leaves something behind when it goes, as a careless component might.
 class Litter : public Component {
@@ -72,6 +111,43 @@ TEST_F(EngineLifecycle, EveryComponentOfALoadedSceneWakesBeforeAnyStarts) {
   // Data order, depth first.
   EXPECT_LT(IndexOf(log, "1 Awake"), IndexOf(log, "2 Awake"));
   EXPECT_LT(IndexOf(log, "P Awake"), IndexOf(log, "C Awake"));
+}
+
+TEST_F(EngineLifecycle, TimedWaitsBegunAtAnyFrameEndInTheFirstFrameAtOrPastTheirTime) {
+  world.data.Scenes({{"A", "[" + ProbeObject("P", "p") + "]"}});
+  world.Open("A");
+  world.Frames(1);
+  Probe& p = ProbeAt("P");
+  // Each begun between frames, after frame `from` (dt = 1/60): it ends in the first frame whose
+  // time is at least from/60 + seconds. Frame counts times dt round either way, so these hit both.
+  struct Case {
+    const char* name;
+    int64_t from;
+    double seconds;
+    int64_t ends;
+  };
+  const Case cases[] = {
+      {"half a second from frame 1", 1, 0.5, 31},
+      {"one frame from frame 1", 1, 1.0 / 60.0, 2},
+      {"no time from frame 5", 5, 0, 6},
+      {"half a second from frame 7", 7, 0.5, 37},
+      {"0.51 s from frame 3", 3, 0.51, 34},
+      {"a tenth from frame 100", 100, 0.1, 106},
+      {"a second from frame 59", 59, 1.0, 119},
+      {"a third from frame 1000", 1000, 1.0 / 3.0, 1020},
+      {"half a second after a minute", 3600, 0.5, 3630},
+      {"1.5 s after ten minutes", 36000, 1.5, 36090},
+  };
+  std::vector<int64_t> ended(std::size(cases), -1);
+  int64_t last = 0;
+  for (const auto& c : cases) last = std::max(last, c.ends);
+  while (world.engine().clock().frameCount <= last) {
+    const int64_t now = world.engine().clock().frameCount;
+    for (size_t i = 0; i < std::size(cases); ++i)
+      if (cases[i].from == now) p.StartCoroutine(WaitThenRecordFrame(&p, cases[i].seconds, &ended[i]));
+    world.Frames(1);
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ended[i], cases[i].ends) << cases[i].name;
 }
 
 TEST_F(EngineLifecycle, TimedWaitEndsInTheFirstFrameAtOrPastItsTime) {
@@ -223,6 +299,91 @@ TEST_F(EngineLifecycle, InstantiateWakesTheCopyInsideTheCallAndStartsItNextFrame
   EXPECT_EQ(placed->parent(), copy);
   EXPECT_NEAR(placed->transform().position().x, 6.0f, 1e-5);
   EXPECT_NEAR(placed->FindChild("Part")->transform().position().y, 2.0f, 1e-5);
+}
+
+TEST(EngineTeardown, ARoutineFrameGoesWhileItsComponentStands) {
+  // The routine's frame holds a guard that touches its component when it goes; the component is
+  // destroyed in the middle of the routine's wait.
+  struct Case {
+    const char* name;
+    std::function<void(Engine&)> destroy;
+    std::string goneNote;
+  };
+  const Case cases[] = {
+      {"destroyed", [](Engine& e) { e.Destroy(*e.Find("Parent/P")); }, "p OnDestroy"},
+      {"parent destroyed", [](Engine& e) { e.Destroy(*e.Find("Parent")); }, "p OnDestroy"},
+      {"scene unloaded", [](Engine& e) { e.LoadScene("B"); }, "p OnDestroy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world(RegisterProbes);
+    world.data.Scenes({{"A", R"([{"name": "Parent", "children": [)" + ProbeObject("P", "p") + "]}]"}, {"B", "[]"}});
+    Engine& engine = world.Open("A");
+    world.Frames(2);
+    Probe& p = *engine.Find("Parent/P")->GetComponent<Probe>();
+    p.StartCoroutine(HoldWhileWaiting(&p));
+    world.Frames(1);  // frame 2: waiting
+    c.destroy(engine);
+    world.Frames(1);  // it goes in this frame
+    const auto log = world.LogTexts();
+    const long gone = IndexOf(log, c.goneNote);
+    ASSERT_GE(gone, 0);
+    EXPECT_EQ(IndexOf(log, "p released"), gone + 1) << "the frame must go right after the hooks, before the memory";
+    world.Frames(700);
+    EXPECT_EQ(IndexOf(world.LogTexts(), "p wait over"), -1);
+  }
+}
+
+TEST(EngineTeardown, TeardownListenersSeeEachObjectWhileItStands) {
+  TestWorld world(RegisterProbes);
+  world.data.Scenes({{"A", R"([{"name": "Parent", "children": [)" + ProbeObject("P", "p") + "]}, " + ProbeObject("Q", "q") + "]"}});
+  Engine& engine = world.Open("A");
+  world.Frames(1);
+  std::vector<std::string> seen;
+  const int id = engine.AddTeardownListener([&](GameObject& go) {
+    const Probe* probe = go.GetComponent<Probe>();
+    const bool standing = go.SelfRef().get() == &go && (!probe || RefTo(probe).get() == probe);
+    seen.push_back(go.Path() + (standing ? " standing" : " already gone"));
+  });
+  engine.Destroy(*engine.Find("Parent"));
+  world.Frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Parent/P standing", "Parent standing"}));
+  engine.RemoveTeardownListener(id);
+  engine.Destroy(*engine.Find("Q"));
+  world.Frames(1);
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(EngineTeardown, DestructionThatDoesNotSettleIsReportedAndStillEnds) {
+  struct Case {
+    const char* name;
+    std::function<void(Engine&)> start;
+    std::string error;
+    int hooks;  // destruction hooks run in all
+  };
+  const Case cases[] = {
+      // 64 rounds in the first frame, the other 37 in the next.
+      {"destroyed", [](Engine& e) { e.Destroy(*e.Find("R")); },
+       "Destruction did not settle in 64 rounds: 1 more asked for (first R); they go at the end of the next frame", 101},
+      // The scene's emptying stops after 64 rounds; what is left goes without its hooks.
+      {"scene unloaded", [](Engine& e) { e.LoadScene("B"); },
+       "Emptying the scene did not settle in 64 rounds: 1 objects its destruction hooks made (first R) go without their hooks",
+       64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world([](TypeRegistry& r) { r.Add<Replicator>("Replicator"); });
+    world.data.Scenes({{"A", R"([{"name": "R", "components": [{"type": "Replicator", "left": 100}]}])"}, {"B", "[]"}});
+    Engine& engine = world.Open("A");
+    world.Frames(1);
+    c.start(engine);
+    world.Frames(3);
+    EXPECT_EQ(world.log->Count(LogLevel::Error, c.error), 1);
+    int hooks = 0;
+    for (const auto& t : world.LogTexts()) hooks += t == "replicator gone";
+    EXPECT_EQ(hooks, c.hooks);
+    EXPECT_EQ(engine.Find("R"), nullptr);
+  }
 }
 
 TEST(EngineTeardown, ObjectsCreatedWhileASceneGoesGoWithIt) {

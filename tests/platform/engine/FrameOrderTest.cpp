@@ -9,9 +9,10 @@ namespace {
 // Notes every stage of the frame it takes part in.
 class StageNotes : public Component {
  public:
+  static constexpr unsigned kOwnStages = StageBit(FrameStage::Timelines);
   void Start() override { Note("start"); }
   void Update() override { Note("update"); }
-  void TimelineUpdate() override { Note("timeline"); }
+  void StageUpdate(FrameStage) override { Note("timeline"); }
   void LateUpdate() override { Note("late"); }
   void OnDestroy() override { Note("destroy"); }
   void Ping() { Note("invoke"); }

@@ -5,10 +5,11 @@
 
 #include "level/LevelData.h"
 #include "level/LevelSignalReceiver.h"
+#include "platform/engine/DataError.h"
 #include "platform/engine/GameObject.h"
 #include "platform/timeline/TimelinePlayer.h"
 
-namespace sp::leveltest {
+namespace sp {
 namespace {
 
 // Where linear play from a frame stops: at the first open, victory or failure marker.
@@ -194,4 +195,19 @@ LevelLayout LayoutOf(const std::string& name, GameObject& root, std::vector<std:
   return layout;
 }
 
-}  // namespace sp::leveltest
+WalkResult WalkLevelTemplate(const std::string& name, GameObject& root) {
+  std::vector<std::string> problems;
+  WalkResult walk = WalkLevel(LayoutOf(name, root, problems));
+  walk.problems.insert(walk.problems.begin(), problems.begin(), problems.end());
+  return walk;
+}
+
+void CheckLevelTemplate(const Template& tpl, GameObject& root) {
+  const auto problems = WalkLevelTemplate(tpl.path, root).problems;
+  if (problems.empty()) return;
+  std::string message = problems.front();
+  if (problems.size() > 1) message += " (and " + std::to_string(problems.size() - 1) + " more)";
+  throw DataError(tpl.file, "$", message);
+}
+
+}  // namespace sp

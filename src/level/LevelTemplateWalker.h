@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "level/SingleLevel.h"
+#include "platform/engine/Assets.h"
 
 namespace sp {
-class GameObject;
-}
 
-namespace sp::leveltest {
+class GameObject;
 
 // What the walker needs of a level template: its markers and its per-question arrays.
 struct LevelLayout {
@@ -33,9 +32,16 @@ struct WalkResult {
 // break of the template contract it finds.
 WalkResult WalkLevel(const LevelLayout& level);
 
-// The layout of an instantiated template, and the contract checks that need the object tree:
+// The layout of a built template (woken or not), and the contract checks that need the object tree:
 // the components on the root, the direct child "Girl", markers bound to the root's receiver and a
 // position track moving the girl.
 LevelLayout LayoutOf(const std::string& name, GameObject& root, std::vector<std::string>& problems);
 
-}  // namespace sp::leveltest
+// The walk of a level template built as `root`, with the tree's problems before the walk's.
+WalkResult WalkLevelTemplate(const std::string& name, GameObject& root);
+
+// The start-up check of a level template: the first break of its contract, as a DataError naming
+// the template and, where it applies, the question (with how many more there are).
+void CheckLevelTemplate(const Template& tpl, GameObject& root);
+
+}  // namespace sp

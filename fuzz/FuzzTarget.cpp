@@ -1,0 +1,13 @@
+// One libFuzzer target: the build names its entry point (STORYPICK_FUZZ_ENTRY), one of those below.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "DataFileEntry.h"
+#include "ScriptParseEntry.h"
+#include "ScriptRunEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  sp::fuzz::STORYPICK_FUZZ_ENTRY(std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
