@@ -119,6 +119,19 @@ TEST(MobileAdsShow, AnAnswerGivenAheadGoesToTheNextAdInsteadOfTheDefault) {
   EXPECT_NE(std::find(ad.begin(), ad.end(), "mobile-ads rewarded #1 answer skip"), ad.end());
 }
 
+TEST(MobileAdsShow, AShownAdThatTheGameLetsGoStillPlaysToItsClose) {
+  LoadedRewarded w;
+  w.Load();
+  w.Show();
+  std::weak_ptr<RewardedAd> watched = w.ad;
+  w.ad.reset();
+  EXPECT_FALSE(watched.expired()) << "the network holds the ad it shows";
+  w.Until([&] { return w.at("closed") >= 0; });
+  EXPECT_EQ(w.names(), (std::vector<std::string>{"opened", "reward Reward", "closed"}));
+  w.world.Frames(1);
+  EXPECT_TRUE(watched.expired()) << "and lets it go once it has closed";
+}
+
 TEST(MobileAdsShow, ADestroyedAdRaisesNothingMore) {
   LoadedRewarded w;
   w.world.device.ads.answer = std::nullopt;
