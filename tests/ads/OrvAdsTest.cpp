@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ads/AdsWorld.h"
+#include "platform/PhoneServices.h"
 
 namespace sp::adstest {
 namespace {
@@ -288,7 +289,7 @@ TEST(OrvAdsRatePrompt, ComesAtItsCountOnAWonLevelInPlaceOfThatInterstitial) {
   w.Frames(31 * 60);
   w.Opportunity("LC");
   ASSERT_EQ(w.dialogs.size(), 1u);
-  const TwoButtonDialog& d = w.dialogs[0];
+  const ShownDialog& d = w.dialogs[0];
   EXPECT_EQ(d.positiveLabel, "Yes");
   EXPECT_EQ(d.negativeLabel, "No");
   EXPECT_EQ(d.title, "Rate US");
@@ -373,15 +374,20 @@ TEST(OrvAdsRatePrompt, BeforeTheFirstStartUpRatedIsAbsentAndNoPromptComes) {
   EXPECT_TRUE(w.dialogs.empty());
 }
 
-TEST(OrvAdsRatePrompt, WithoutANativeDialogTheDueOpportunityIsLoggedNotCrashed) {
+TEST(OrvAdsRatePrompt, ThePhonesDialogShowsItAndItsAnswerRunsInTheFrame) {
   AdsWorld w;
-  w.Open();
-  w.ads().nativeDialog = nullptr;
+  w.Open(true);
   RateAt(w, 1);
-  InterstitialsOn(w, "A");
+  w.StartAds();
+  PhoneServices::Of(w.engine()).dialogAnswers().Give(DialogAnswer::Yes);
   w.Opportunity("LC");
-  EXPECT_TRUE(w.LoggedError("no native dialog"));
-  EXPECT_TRUE(w.networks->calls.empty()) << "the prompt's turn still takes no interstitial";
+  w.Frames(1);
+  EXPECT_EQ(w.world.TraceOf("dialog"),
+            (std::vector<std::string>{"labels \"Yes\" \"No\"",
+                                      "show \"Rate US\" \"Like this game?, Please rate to support future updates!\" [Yes] [No]",
+                                      "answer yes [Yes]"}));
+  EXPECT_EQ(w.Logged("Yes"), 1);
+  EXPECT_EQ(w.world.TraceOf("url"), std::vector<std::string>{"open market://details?id=com.storypick.game"});
 }
 
 TEST(OrvAdsOpportunities, TwoAnnouncedBeforeTheFirstDecisionBothCountAndSeeTheLatestPage) {
