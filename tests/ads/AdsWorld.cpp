@@ -55,7 +55,8 @@ AdsWorld::~AdsWorld() {
 }
 
 Engine& AdsWorld::Open(bool realDialog) {
-  world.data.Scenes({{"Ads", std::string("[") + kMediation + (withLevelController_ ? kLevelController : "") + "]"}});
+  world.data.Scenes({{"Ads", std::string("[") + kMediation + (withLevelController_ ? kLevelController : "") + "]"},
+                     {"Other", R"([{"name": "Page"}])"}});
   return OpenScene("Ads", realDialog);
 }
 

@@ -58,8 +58,8 @@ class DialogCalls : public NativeDialog {
   std::string positive_, negative_;
 };
 
-// The ad mediation headless: a scene with the controller and the reward handler (and, when asked,
-// a level controller with its coin counter), over a recorder of the adapter, the native dialog
+// The ad mediation headless: a scene "Ads" with the controller and the reward handler (and, when asked,
+// a level controller with its coin counter) and an empty scene "Other", over a recorder of the adapter, the native dialog
 // and the toasts. The process-wide settings and reward index start at their defaults and are put
 // back afterwards.
 class AdsWorld {

@@ -535,6 +535,35 @@ TEST(OrvAdsAdapter, WithNoAdapterInTheScenesEachRequestIsLoggedAndDropped) {
   EXPECT_TRUE(w.LoggedError("ADManager.Instance is absent; OrvAds dropped ShowUnityInterstitialAd"));
 }
 
+TEST(OrvAds, AKeptControllerKeepsItsCountAndRotationAcrossSceneLoads) {
+  AdsWorld w;
+  w.Open();
+  RateAt(w, 3);
+  InterstitialsOn(w, "A_U");
+  w.engine().DontDestroyOnLoad(w.ads().gameObject());
+  w.Opportunity("LC");
+  w.engine().LoadScene("Other");
+  w.Frames(1);
+  w.Opportunity("LF");
+  EXPECT_EQ(w.networks->calls, (Calls{"admob interstitial", "unity interstitial"})) << "the rotation ran on";
+  w.engine().LoadScene("Other");
+  w.Frames(1);
+  w.Opportunity("LC");
+  EXPECT_EQ(w.dialogs.size(), 1u) << "the third opportunity of the launch, across two loads";
+  EXPECT_EQ(w.settings.ProirtyOrder, "A_U");
+}
+
+TEST(OrvAds, ADecisionPendingWhenItsControllerGoesIsLost) {
+  AdsWorld w;
+  w.Open();
+  InterstitialsOn(w, "A");
+  w.ads().Show_Ad(1.0f, "LC");
+  w.engine().LoadScene("Other");  // the controller was not kept
+  w.Frames(2 * 60);
+  EXPECT_EQ(OrvAds::mee.get(), nullptr);
+  EXPECT_TRUE(w.networks->calls.empty());
+}
+
 TEST(OrvAds, ALaterControllerReplacesThePublishedOneAndTheSettingsStay) {
   AdsWorld w;
   w.Open();
