@@ -1,7 +1,6 @@
 #include "ads/OrvAds.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "ads/Resultmanager.h"
 #include "platform/PhoneServices.h"
