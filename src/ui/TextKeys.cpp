@@ -1,0 +1,7 @@
+#include "ui/TextKeys.h"
+
+namespace sp::textkey {
+
+std::vector<std::string> All() { return {Level, TapToPlay, ChooseLevel, Music, Sound, Settings, RateUs}; }
+
+}  // namespace sp::textkey
