@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/SandboxSettings.h"
+
 namespace sp {
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalNetwork };
@@ -17,6 +19,9 @@ struct DeviceProfile {
   Reachability reachability = Reachability::ViaLocalNetwork;
   std::vector<std::string> installedPackages;
   std::string packageIdentifier = "com.storypick.game";
+  // The sandbox ad networks ("ads") and the default answer to a native dialog ("dialogAnswer").
+  AdSandboxSettings ads;
+  std::optional<DialogAnswer> dialogAnswer = DialogAnswer::No;
 
   // A profile is a few lines; anything past this is not one.
   static constexpr size_t kMaxProfileBytes = 64 * 1024;
