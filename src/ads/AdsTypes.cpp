@@ -1,0 +1,9 @@
+#include "ads/AdsTypes.h"
+
+#include "ads/ADManager.h"
+
+namespace sp {
+
+void RegisterAdsTypes(TypeRegistry& registry) { registry.Add<ADManager>("ADManager"); }
+
+}  // namespace sp
