@@ -40,15 +40,28 @@ std::function<void(Args...)> ADManager::WhileAlive(void (ADManager::*handle)(Arg
 
 // ---------------------------------------------------------------- the one adapter
 
+namespace {
+// Active in its scene, or about to be: a scene that is still waking activates its objects one
+// root after another, and an adapter further down has to be found all the same.
+bool ActiveInScene(const GameObject& go) {
+  for (const GameObject* g = &go; g; g = g->parent())
+    if (!g->activeSelf()) return false;
+  return !go.destroyRequested();
+}
+}  // namespace
+
 ADManager* ADManager::Instance(Engine& engine) {
   if (ADManager* registered = _instance.get()) return registered;
-  for (ADManager* found : engine.FindObjectsOfType<ADManager>()) {
-    if (found->retired_ || found->gameObject().destroyRequested()) continue;
+  ADManager* found = nullptr;
+  engine.ForEachObject([&](GameObject& go) {
+    ADManager* candidate = go.GetComponent<ADManager>();
+    if (!found && candidate && !candidate->retired_ && ActiveInScene(go)) found = candidate;
+  });
+  if (found) {
     _instance.Publish(found);
     engine.DontDestroyOnLoad(found->gameObject());
-    return found;
   }
-  return nullptr;
+  return found;
 }
 
 void ADManager::Awake() {
