@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/BannerPositionCode.h"
+#include "platform/PhoneServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -86,8 +87,8 @@ void ADManager::Update() {
   sdkEvents_->Drain([this](const std::function<void()>& event) { engine().Guard(this, "ad event", event); });
 }
 
-MobileAds* ADManager::mobileAds() const { return engine().services().mobileAds.get(); }
-GameAds* ADManager::gameAds() const { return engine().services().gameAds.get(); }
+MobileAds& ADManager::mobileAds() const { return PhoneServices::Of(engine()).mobileAds(); }
+GameAds& ADManager::gameAds() const { return PhoneServices::Of(engine()).gameAds(); }
 
 void ADManager::GrantReward() {
   // Once per armed show: a second reward report for the same show grants nothing more.
@@ -97,12 +98,7 @@ void ADManager::GrantReward() {
 // ---------------------------------------------------------------- the mobile ads SDK
 
 void ADManager::InitilizeAdmob() {
-  MobileAds* sdk = mobileAds();
-  if (!sdk) {
-    engine().log().Error("ADManager: no mobile ads SDK on this device; its ads stay off");
-    return;
-  }
-  sdk->Initialise(OnMainThread<std::optional<MobileAdsStatus>>(
+  mobileAds().Initialise(OnMainThread<std::optional<MobileAdsStatus>>(
       [this](const std::optional<MobileAdsStatus>& status) { OnAdmobInitialised(status); }));
 }
 
@@ -118,9 +114,7 @@ void ADManager::OnAdmobInitialised(const std::optional<MobileAdsStatus>& status)
 
 void ADManager::RequestAdmobInterstitial() {
   if (interstitial) std::exchange(interstitial, nullptr)->Destroy();
-  MobileAds* sdk = mobileAds();
-  if (!sdk) return;
-  sdk->LoadInterstitial(ADMOB_interstitialID, AdLoadRequest{},
+  mobileAds().LoadInterstitial(ADMOB_interstitialID, AdLoadRequest{},
                         OnMainThread<std::shared_ptr<InterstitialAd>, std::optional<AdFailure>>(
                             [this](const std::shared_ptr<InterstitialAd>& ad, const std::optional<AdFailure>& error) {
                               OnInterstitialLoaded(ad, error);
@@ -162,9 +156,7 @@ void ADManager::ShowAdmobInterstitial() {
 
 void ADManager::RequestAdmobRewardBasedVideo() {
   if (rewardedAd) std::exchange(rewardedAd, nullptr)->Destroy();
-  MobileAds* sdk = mobileAds();
-  if (!sdk) return;
-  sdk->LoadRewarded(ADMOB_rewardedVideoID, AdLoadRequest{},
+  mobileAds().LoadRewarded(ADMOB_rewardedVideoID, AdLoadRequest{},
                     OnMainThread<std::shared_ptr<RewardedAd>, std::optional<AdFailure>>(
                         [this](const std::shared_ptr<RewardedAd>& ad, const std::optional<AdFailure>& error) {
                           OnRewardedLoaded(ad, error);
@@ -224,11 +216,9 @@ void ADManager::ShowAdmobRe() { ShowAdmobRewardedVideo(nullptr); }
 
 void ADManager::RequestAdmobBanner(const std::string& adPoss) {
   if (bannerView) return;
-  MobileAds* sdk = mobileAds();
-  if (!sdk) return;
   engine().log().Info("==> Banner AD CALL");
   const BannerPosition position = BannerPositionFromCode(adPoss, BannerPosition::TopCenter);
-  bannerView = sdk->CreateBanner(ADMOB_bannerID, kAdmobBannerSize, position);
+  bannerView = mobileAds().CreateBanner(ADMOB_bannerID, kAdmobBannerSize, position);
   if (!bannerView) {
     engine().log().Error("ADManager: the mobile ads SDK made no banner view");
     return;
@@ -257,15 +247,10 @@ void ADManager::HideAdmobBanner() {
 // ---------------------------------------------------------------- the game-ads SDK
 
 void ADManager::InitilizeUnityAd() {
-  GameAds* sdk = gameAds();
-  if (!sdk) {
-    engine().log().Error("ADManager: no game-ads SDK on this device; its ads stay off");
-    return;
-  }
   GameAdsInitListener listener;
   listener.completed = WhileAlive(&ADManager::OnUnityInitialised);
   listener.failed = [](const std::string&) {};  // nothing retries the initialisation
-  sdk->Initialise(UNITY_Key, false, std::move(listener));
+  gameAds().Initialise(UNITY_Key, false, std::move(listener));
 }
 
 void ADManager::OnUnityInitialised() {
@@ -275,13 +260,11 @@ void ADManager::OnUnityInitialised() {
 }
 
 void ADManager::LoadUnityBanner() {
-  GameAds* sdk = gameAds();
-  if (!sdk) return;
   GameBannerLoadOptions options;
   options.loaded = WhileAlive(&ADManager::OnBannerLoaded);
   options.error = WhileAlive(&ADManager::OnBannerError);
-  sdk->SetBannerPosition(BannerPosition::TopCenter);
-  sdk->LoadBanner(kBannerPlacement, std::move(options));
+  gameAds().SetBannerPosition(BannerPosition::TopCenter);
+  gameAds().LoadBanner(kBannerPlacement, std::move(options));
 }
 
 void ADManager::OnBannerLoaded() { engine().log().Info("Banner loaded"); }
@@ -292,42 +275,36 @@ void ADManager::OnBannerError(const std::string& message) {
 }
 
 void ADManager::ShowUnityBanner(const std::string& adPoss) {
-  GameAds* sdk = gameAds();
-  if (!sdk) return;
   GameBannerShowOptions options;
   options.clicked = [] {};
   options.shown = [] {};
   options.hidden = [] {};
-  sdk->SetBannerPosition(BannerPositionFromCode(adPoss, BannerPosition::TopLeft));
-  sdk->ShowBanner(kBannerPlacement, std::move(options));
+  gameAds().SetBannerPosition(BannerPositionFromCode(adPoss, BannerPosition::TopLeft));
+  gameAds().ShowBanner(kBannerPlacement, std::move(options));
 }
 
 void ADManager::HideUnityBanner() {
-  if (GameAds* sdk = gameAds()) sdk->HideBanner();
+  gameAds().HideBanner();
 }
 
 void ADManager::LoadUnityInterstitial() {
-  if (GameAds* sdk = gameAds()) sdk->Load(kInterstitialPlacement);
+  gameAds().Load(kInterstitialPlacement);
 }
 
 void ADManager::LoadUnityRewarded() {
-  if (GameAds* sdk = gameAds()) sdk->Load(kRewardedPlacement);
+  gameAds().Load(kRewardedPlacement);
 }
 
 void ADManager::ShowUnityInterstitialAd() {
-  GameAds* sdk = gameAds();
-  if (!sdk) return;
-  sdk->Show(kInterstitialPlacement);
+  gameAds().Show(kInterstitialPlacement);
   LoadUnityInterstitial();
 }
 
 void ADManager::ShowUnityRewardedVideo(std::function<void()> callback) {
   localCallback = std::move(callback);
-  GameAds* sdk = gameAds();
-  if (!sdk) return;
   GameAdsShowListener listener;
   listener.completed = WhileAlive(&ADManager::OnUnityShowComplete);
-  sdk->Show(kRewardedPlacement, std::move(listener));
+  gameAds().Show(kRewardedPlacement, std::move(listener));
   LoadUnityRewarded();
 }
 

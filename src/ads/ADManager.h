@@ -72,8 +72,8 @@ class ADManager : public Component {
   static void Reflect(TypeBuilder<ADManager>& t);
 
  private:
-  MobileAds* mobileAds() const;
-  GameAds* gameAds() const;
+  MobileAds& mobileAds() const;
+  GameAds& gameAds() const;
   void InitilizeAdmob();
   void OnAdmobInitialised(const std::optional<MobileAdsStatus>& status);
   void OnInterstitialLoaded(const std::shared_ptr<InterstitialAd>& ad, const std::optional<AdFailure>& error);

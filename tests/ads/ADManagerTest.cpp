@@ -91,26 +91,6 @@ TEST(ADManager, WithNoAdapterAnywhereTheAccessorGivesNone) {
   EXPECT_EQ(ADManager::Instance(w.engine()), nullptr);
 }
 
-TEST(ADManager, WithoutTheSdksInstalledItLogsAtStartAndEveryRequestIsSafe) {
-  AdapterWorld w;
-  w.mobile = nullptr;
-  w.game = nullptr;
-  w.Start();
-  ADManager& a = w.adapter();
-  a.ShowAdmobInterstitial();
-  a.ShowAdmobRewardedVideo([] { FAIL() << "nothing to reward"; });
-  a.RequestAdmobBanner("tm");
-  a.ShowAdmobBanner();
-  a.ShowUnityInterstitialAd();
-  a.ShowUnityRewardedVideo([] { FAIL() << "nothing to reward"; });
-  a.ShowUnityBanner("br");
-  a.HideUnityBanner();
-  w.Frame();
-  EXPECT_TRUE(w.log->Contains(LogLevel::Error, "no mobile ads SDK"));
-  EXPECT_TRUE(w.log->Contains(LogLevel::Error, "no game-ads SDK"));
-  EXPECT_EQ(a.bannerView, nullptr);
-}
-
 // ---------------------------------------------------------------- initialisation
 
 TEST(ADManagerMobileAds, InitialisedItLoadsAnInterstitialThenARewardedAdByTheirUnits) {

@@ -1,6 +1,7 @@
 #include "ads/AdapterWorld.h"
 
 #include "ads/AdsTypes.h"
+#include "platform/PhoneServices.h"
 
 namespace sp::adstest {
 
@@ -16,8 +17,8 @@ void AdapterWorld::Start(const std::string& scene, bool writeScenes) {
     data.Scenes({{"Loading", "[" + AdapterObject() + "]"}, {"Home", R"([{"name": "Menu"}])"},
                  {"Again", "[" + AdapterObject("AdsAgain") + "]"}});
   Engine& e = Open(scene);
-  e.services().mobileAds = mobile;
-  e.services().gameAds = game;
+  PhoneServices::Of(e).Replace(std::shared_ptr<MobileAds>(mobile));
+  PhoneServices::Of(e).Replace(std::shared_ptr<GameAds>(game));
   Frame();
 }
 

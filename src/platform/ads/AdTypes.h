@@ -39,6 +39,15 @@ struct AdSize {
 // An ad request; the game sends empty ones.
 struct AdLoadRequest {};
 
+// A banner as a sandbox network holds it: what the player would see, and where.
+struct BannerRecord {
+  std::string network;    // "mobile-ads" or "game-ads"
+  std::string placement;  // the ad unit or placement identifier
+  BannerPosition position = BannerPosition::TopCenter;
+  bool loaded = false;
+  bool visible = false;  // asked to show and not hidden since; on screen once it has loaded too
+};
+
 // The mobile ads SDK's report of a finished initialisation.
 struct MobileAdsStatus {
   std::string text;

@@ -4,9 +4,7 @@
 
 namespace sp {
 
-void SandboxSchedule::At(double due, std::function<bool()> settle, std::function<void()> raise) {
-  events_.push_back({due, nextSeq_++, std::move(settle), std::move(raise)});
-}
+void SandboxSchedule::At(double due, Fire fire) { events_.push_back({due, nextSeq_++, std::move(fire)}); }
 
 std::vector<SandboxSchedule::Event> SandboxSchedule::TakeDue(const Clock& clock) {
   std::vector<Event> due;

@@ -19,7 +19,6 @@
 #include "platform/engine/Hooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/PhoneServices.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -143,8 +142,6 @@ class Engine {
     services_.push_back(std::move(made));
     return ref;
   }
-  // The ad SDKs and the native dialog, with the player's answers to them.
-  PhoneServices& services() { return phoneServices_; }
 
   // --- used by GameObject and Component
   void OnBecameActive(GameObject& go);
@@ -190,7 +187,6 @@ class Engine {
   BuildList buildList_;
   std::unique_ptr<Resources> resources_;
   std::shared_ptr<Localisation> localisation_;  // a shared_ptr, so this header needs only the name
-  PhoneServices phoneServices_;
 
   std::vector<std::pair<std::string, TemplateCheck>> templateChecks_;
   Scene active_;
