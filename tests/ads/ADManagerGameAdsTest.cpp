@@ -2,7 +2,7 @@
 
 #include "ads/AdapterWorld.h"
 
-namespace sp::adstest {
+namespace sp::admanagertest {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -151,4 +151,4 @@ TEST_F(ADManagerGameAds, ALaterShowOnTheOtherNetworkReplacesTheRewardAction) {
 }
 
 }  // namespace
-}  // namespace sp::adstest
+}  // namespace sp::admanagertest

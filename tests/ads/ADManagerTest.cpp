@@ -5,7 +5,7 @@
 #include "ads/AdapterWorld.h"
 #include "ads/AdsTypes.h"
 
-namespace sp::adstest {
+namespace sp::admanagertest {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -446,4 +446,4 @@ TEST(ADManager, EventsThatArriveAfterTheAdapterHasGoneAreDropped) {
 }
 
 }  // namespace
-}  // namespace sp::adstest
+}  // namespace sp::admanagertest

@@ -5,7 +5,7 @@
 
 #include "ads/AdapterWorld.h"
 
-namespace sp::adstest {
+namespace sp::admanagertest {
 namespace {
 
 // Two SDK threads raise the events of two ads while the main thread runs frames: every handler
@@ -82,4 +82,4 @@ TEST(ADManagerThread, AThrowingEventDoesNotTakeTheOnesQueuedBehindIt) {
 }
 
 }  // namespace
-}  // namespace sp::adstest
+}  // namespace sp::admanagertest

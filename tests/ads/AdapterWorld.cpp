@@ -3,7 +3,7 @@
 #include "ads/AdsTypes.h"
 #include "platform/PhoneServices.h"
 
-namespace sp::adstest {
+namespace sp::admanagertest {
 
 std::string AdapterObject(const std::string& name) {
   return R"({"name": ")" + name + R"(", "components": [{"type": "ADManager", "ADMOB_bannerID": "banner-unit",
@@ -41,4 +41,4 @@ void AdapterWorld::InitialiseMobileAds(bool succeeds) {
   Frame();
 }
 
-}  // namespace sp::adstest
+}  // namespace sp::admanagertest

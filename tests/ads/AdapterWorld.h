@@ -7,7 +7,7 @@
 #include "ads/FakeAdSdks.h"
 #include "support/TestWorld.h"
 
-namespace sp::adstest {
+namespace sp::admanagertest {
 
 // The adapter's object as the loading scene carries it, with its four identifiers.
 std::string AdapterObject(const std::string& name = "Ads");
@@ -34,4 +34,4 @@ class AdapterWorld : public test::TestWorld {
   std::shared_ptr<FakeGameAds> game = std::make_shared<FakeGameAds>();
 };
 
-}  // namespace sp::adstest
+}  // namespace sp::admanagertest

@@ -1,6 +1,6 @@
 #include "ads/FakeAdSdks.h"
 
-namespace sp::adstest {
+namespace sp::admanagertest {
 
 void OnSdkThread(const std::function<void()>& raise) { std::thread(raise).join(); }
 
@@ -36,4 +36,4 @@ void FakeGameAds::ShowBanner(const std::string& placement, GameBannerShowOptions
   bannerShows.push_back(std::move(options));
 }
 
-}  // namespace sp::adstest
+}  // namespace sp::admanagertest

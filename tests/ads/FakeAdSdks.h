@@ -9,7 +9,7 @@
 #include "platform/ads/GameAds.h"
 #include "platform/ads/MobileAds.h"
 
-namespace sp::adstest {
+namespace sp::admanagertest {
 
 // Runs `raise` on a thread of its own and waits for it: how a mobile ads SDK hands us its events.
 void OnSdkThread(const std::function<void()>& raise);
@@ -111,4 +111,4 @@ class FakeGameAds : public GameAds {
   std::vector<std::optional<GameAdsShowListener>> shows;
 };
 
-}  // namespace sp::adstest
+}  // namespace sp::admanagertest
