@@ -17,8 +17,10 @@ void AdapterWorld::Start(const std::string& scene, bool writeScenes) {
     data.Scenes({{"Loading", "[" + AdapterObject() + "]"}, {"Home", R"([{"name": "Menu"}])"},
                  {"Again", "[" + AdapterObject("AdsAgain") + "]"}});
   Engine& e = Open(scene);
-  PhoneServices::Of(e).Replace(std::shared_ptr<MobileAds>(mobile));
-  PhoneServices::Of(e).Replace(std::shared_ptr<GameAds>(game));
+  if (onDoubles) {
+    PhoneServices::Of(e).Replace(std::shared_ptr<MobileAds>(mobile));
+    PhoneServices::Of(e).Replace(std::shared_ptr<GameAds>(game));
+  }
   Frame();
 }
 
