@@ -23,6 +23,14 @@ std::string AmountText(double amount) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount);
   return std::string(buffer, result.ptr);
 }
+
+// Active in its scene, or about to be: a scene that is still waking activates its objects one
+// root after another, and an adapter further down has to be found all the same.
+bool ActiveInScene(const GameObject& go) {
+  for (const GameObject* g = &go; g; g = g->parent())
+    if (!g->activeSelf()) return false;
+  return !go.destroyRequested();
+}
 }  // namespace
 
 template <class... Args, class F>
@@ -40,16 +48,6 @@ std::function<void(Args...)> ADManager::WhileAlive(void (ADManager::*handle)(Arg
 }
 
 // ---------------------------------------------------------------- the one adapter
-
-namespace {
-// Active in its scene, or about to be: a scene that is still waking activates its objects one
-// root after another, and an adapter further down has to be found all the same.
-bool ActiveInScene(const GameObject& go) {
-  for (const GameObject* g = &go; g; g = g->parent())
-    if (!g->activeSelf()) return false;
-  return !go.destroyRequested();
-}
-}  // namespace
 
 ADManager* ADManager::Instance(Engine& engine) {
   if (ADManager* registered = _instance.get()) return registered;
