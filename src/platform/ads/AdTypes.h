@@ -46,6 +46,7 @@ struct BannerRecord {
   BannerPosition position = BannerPosition::TopCenter;
   bool loaded = false;
   bool visible = false;  // asked to show and not hidden since; on screen once it has loaded too
+  bool operator==(const BannerRecord&) const = default;
 };
 
 // The mobile ads SDK's report of a finished initialisation.

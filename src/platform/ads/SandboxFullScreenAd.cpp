@@ -26,7 +26,7 @@ void SandboxAdPlay::Destroy() {
   if (auto net = network_.lock()) net->network().Trace("destroy " + label_);
 }
 
-void SandboxAdPlay::Show(std::weak_ptr<FullScreenAd> ad, std::function<void(const AdReward&)> onReward) {
+void SandboxAdPlay::Show(std::shared_ptr<FullScreenAd> ad, std::function<void(const AdReward&)> onReward) {
   auto net = network_.lock();
   if (!net) return;
   SandboxNetwork& n = net->network();
@@ -43,10 +43,10 @@ void SandboxAdPlay::Show(std::weak_ptr<FullScreenAd> ad, std::function<void(cons
   state_ = State::Showing;
   onReward_ = std::move(onReward);
   // Like a real SDK, the ad opens after the call has returned, never inside it.
-  n.After(0, [this, ad]() -> SandboxSchedule::Raise {
-    auto held = ad.lock();  // this play is a member of the ad: alive while the ad is
-    if (!held || state_ != State::Showing) return {};
-    Opened(ad);
+  // The events hold the ad, as a real SDK keeps the ad it shows, and with it this play, a member of it.
+  n.After(0, [this, held = std::move(ad)]() -> SandboxSchedule::Raise {
+    if (state_ != State::Showing) return {};
+    Opened(held);
     const bool clicks = network_.lock() && network_.lock()->network().behaviour().clicks;
     return [held, clicks] {
       held->opened.Raise();
@@ -57,7 +57,7 @@ void SandboxAdPlay::Show(std::weak_ptr<FullScreenAd> ad, std::function<void(cons
   });
 }
 
-void SandboxAdPlay::Opened(const std::weak_ptr<FullScreenAd>& ad) {
+void SandboxAdPlay::Opened(const std::shared_ptr<FullScreenAd>& ad) {
   auto net = network_.lock();
   if (!net) return;
   SandboxNetwork& n = net->network();
@@ -66,21 +66,18 @@ void SandboxAdPlay::Opened(const std::weak_ptr<FullScreenAd>& ad) {
   n.Trace(label_ + " impression recorded, paid " + std::to_string(kSandboxPayment.valueMicros) + " " +
           kSandboxPayment.currencyCode);
   if (n.behaviour().clicks) n.Trace(label_ + " clicked");
-  n.AwaitAnswer(label_, [this, ad](AdAnswer answer) {
-    if (ad.lock()) Answered(ad, answer);
-  });
+  n.AwaitAnswer(label_, [this, ad](AdAnswer answer) { Answered(ad, answer); });
 }
 
-void SandboxAdPlay::Answered(const std::weak_ptr<FullScreenAd>& ad, AdAnswer answer) {
+void SandboxAdPlay::Answered(const std::shared_ptr<FullScreenAd>& ad, AdAnswer answer) {
   auto net = network_.lock();
   if (!net || state_ != State::Showing) return;
   SandboxNetwork& n = net->network();
   const bool watched = answer == AdAnswer::Watch;
   const double end = watched ? n.EndOfPlay(openedAt_) : n.Now();
-  n.At(end, [this, ad, watched]() -> SandboxSchedule::Raise {
-    auto held = ad.lock();
+  n.At(end, [this, held = ad, watched]() -> SandboxSchedule::Raise {
     auto net = network_.lock();
-    if (!held || !net || state_ != State::Showing) return {};
+    if (!net || state_ != State::Showing) return {};
     state_ = State::Done;
     SandboxNetwork& n = net->network();
     std::function<void(const AdReward&)> onReward;
@@ -97,20 +94,19 @@ void SandboxAdPlay::Answered(const std::weak_ptr<FullScreenAd>& ad, AdAnswer ans
   });
 }
 
-void SandboxAdPlay::FailToOpen(std::weak_ptr<FullScreenAd> ad, AdFailure failure) {
+void SandboxAdPlay::FailToOpen(std::shared_ptr<FullScreenAd> ad, AdFailure failure) {
   auto net = network_.lock();
   if (!net) return;
-  net->network().After(0, [this, ad, failure]() -> SandboxSchedule::Raise {
-    auto held = ad.lock();
+  net->network().After(0, [this, held = std::move(ad), failure]() -> SandboxSchedule::Raise {
     auto net = network_.lock();
-    if (!held || !net || state_ == State::Destroyed) return {};
+    if (!net || state_ == State::Destroyed) return {};
     net->network().Trace(label_ + " failed to open: " + failure.Text());
     return [held, failure] { held->failedToOpen.Raise(failure); };
   });
 }
 
 void SandboxRewardedAd::Show(std::function<void(const AdReward&)> onReward) {
-  play_.Show(weak_from_this(), std::move(onReward));
+  play_.Show(shared_from_this(), std::move(onReward));
 }
 
 }  // namespace sp

@@ -20,14 +20,15 @@ class SandboxAdPlay {
   bool CanShow() const { return state_ == State::Loaded; }
   void Destroy();
   std::optional<std::string> ResponseInfo() const { return "sandbox " + adUnitId_ + " " + label_; }
-  // `ad` raises the events; `onReward`, when given, is called before the close of a watched ad.
-  void Show(std::weak_ptr<FullScreenAd> ad, std::function<void(const AdReward&)> onReward);
+  // `ad` (the owner of this play) raises the events and is held until they are over; `onReward`,
+  // when given, is called before the close of a watched ad.
+  void Show(std::shared_ptr<FullScreenAd> ad, std::function<void(const AdReward&)> onReward);
 
  private:
   enum class State { Loaded, Showing, Done, Destroyed };
-  void Opened(const std::weak_ptr<FullScreenAd>& ad);
-  void Answered(const std::weak_ptr<FullScreenAd>& ad, AdAnswer answer);
-  void FailToOpen(std::weak_ptr<FullScreenAd> ad, AdFailure failure);
+  void Opened(const std::shared_ptr<FullScreenAd>& ad);
+  void Answered(const std::shared_ptr<FullScreenAd>& ad, AdAnswer answer);
+  void FailToOpen(std::shared_ptr<FullScreenAd> ad, AdFailure failure);
 
   std::weak_ptr<MobileAdsSandbox> network_;
   std::string label_;  // "interstitial #3"
@@ -45,7 +46,7 @@ class SandboxInterstitialAd : public InterstitialAd, public std::enable_shared_f
   bool CanShow() const override { return play_.CanShow(); }
   void Destroy() override { play_.Destroy(); }
   std::optional<std::string> ResponseInfo() const override { return play_.ResponseInfo(); }
-  void Show() override { play_.Show(weak_from_this(), {}); }
+  void Show() override { play_.Show(shared_from_this(), {}); }
 
  private:
   SandboxAdPlay play_;

@@ -22,6 +22,8 @@ struct DeviceProfile {
   // The sandbox ad networks ("ads") and the default answer to a native dialog ("dialogAnswer").
   AdSandboxSettings ads;
   std::optional<DialogAnswer> dialogAnswer = DialogAnswer::No;
+  // Whether the profile named "dialogAnswer": where it does not, the console asks the player.
+  bool dialogAnswerGiven = false;
 
   // A profile is a few lines; anything past this is not one.
   static constexpr size_t kMaxProfileBytes = 64 * 1024;
