@@ -79,5 +79,24 @@ TEST(BannerRecord, AGameAdsBannerThatFailsToLoadReportsItsMessageAndIsNotShown) 
   EXPECT_FALSE(phone.gameAdsSandbox().banners().at(0).visible);
 }
 
+TEST(BannerRecord, ABannerReloadedOnEveryErrorFailsOnceAFrameAndNeverSpinsWithinOne) {
+  // The game loads the banner again at once on every error; with no latency the sandbox still
+  // reports each error at the next frame, so the frame loop goes on.
+  AdSandboxWorld w;
+  w.world.device.ads.gameAds.bannerFills = false;
+  w.world.device.ads.gameAds.loadSeconds = 0;
+  PhoneServices& phone = w.Open();
+  int errors = 0;
+  std::function<void()> load = [&] {
+    phone.gameAds().LoadBanner("Banner_Android", {{}, [&](const std::string&) {
+                                                    ++errors;
+                                                    load();
+                                                  }});
+  };
+  load();
+  w.world.Frames(10);
+  EXPECT_EQ(errors, 10);
+}
+
 }  // namespace
 }  // namespace sp::test
