@@ -10,6 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "level/LevelTemplateWalker.h"
 #include "platform/cloud/CloudPlatform.h"
+#include "platform/net/Network.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -34,6 +35,8 @@ void ConfigureCloud(Engine& engine, const CommandLine& cl) {
   if (cl.prefsFile) settings.cachePath = DesktopRemoteConfig::CachePathBeside(*cl.prefsFile);
   else if (!cl.headless) settings.cachePath = DesktopRemoteConfig::CachePathBeside(DefaultPrefsPath());
   CloudPlatform::Of(engine).Configure({}, std::move(settings));
+  // A script's run repeats exactly: every response arrives in the frame after its request.
+  if (cl.headless) Network::Of(engine).WaitForResponsesEachFrame();
 }
 
 }  // namespace
