@@ -18,15 +18,15 @@ TEST(LaunchExecutable, AFreshMachineWithoutNetworkLaunchesIntoTheNextSceneRepeat
   TempDataDir scratch;
   scratch.Write("offline.json", R"({"reachability": "none"})");
   const std::string args = "--headless --script - " + kData + " --device " + scratch.path() + "/offline.json";
-  const RunResult first = Storypick(args, "until scene Game max 5\n", scratch);
-  const RunResult second = Storypick(args, "until scene Game max 5\n", scratch);
+  const RunResult first = Storypick(args, "until scene Home max 5\n", scratch);
+  const RunResult second = Storypick(args, "until scene Home max 5\n", scratch);
   ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
   EXPECT_EQ(first.out, second.out);
   EXPECT_TRUE(Has(first, "scene load Loading"));
   EXPECT_TRUE(Has(first, "log info uuu => Key: needMenuAd | Value: no"));  // the bundled configuration
   EXPECT_TRUE(Has(first, "log error ---------------------------no"));
   EXPECT_TRUE(Has(first, "startup OrvAds.StartIntilizeAds"));
-  EXPECT_TRUE(Has(first, "scene load Game"));
+  EXPECT_TRUE(Has(first, "scene load Home"));
 }
 
 TEST(LaunchExecutable, TheRemoteConfigOptionFetchesFromAFileAndABadOneFallsBackToTheBundled) {
@@ -35,14 +35,14 @@ TEST(LaunchExecutable, TheRemoteConfigOptionFetchesFromAFileAndABadOneFallsBackT
   scratch.Write("broken.json", R"({"addtitle": )");
   const RunResult fetched = Storypick("--headless --script - " + kData + " --remote-config " + scratch.path() +
                                           "/config.json --trace log,net",
-                                      "until scene Game max 10\n", scratch);
+                                      "until scene Home max 10\n", scratch);
   ASSERT_EQ(fetched.exitCode, 0) << fetched.err << fetched.out;
   EXPECT_TRUE(Has(fetched, "log info uuu => Key: addtitle | Value: From the file"));
   EXPECT_FALSE(Has(fetched, "Key: needMenuAd"));
   EXPECT_TRUE(Has(fetched, "net get file://"));
   const RunResult broken = Storypick("--headless --script - " + kData + " --remote-config " + scratch.path() +
                                          "/broken.json --trace log",
-                                     "until scene Game max 10\n", scratch);
+                                     "until scene Home max 10\n", scratch);
   ASSERT_EQ(broken.exitCode, 0) << broken.err << broken.out;
   EXPECT_TRUE(Has(broken, "log info uuu => Key: addtitle | Value: Velmor Dash 3"));
 }
@@ -55,8 +55,8 @@ TEST(LaunchExecutable, AFetchOverHttpGivesTheSameTraceOnEveryRun) {
   TempDataDir scratch;
   const std::string args =
       "--headless --script - " + kData + " --remote-config " + server.Url("/config") + " --trace scene,log,net,startup";
-  const RunResult first = Storypick(args, "until scene Game max 5\n", scratch);
-  const RunResult second = Storypick(args, "until scene Game max 5\n", scratch);
+  const RunResult first = Storypick(args, "until scene Home max 5\n", scratch);
+  const RunResult second = Storypick(args, "until scene Home max 5\n", scratch);
   ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
   EXPECT_EQ(first.out, second.out);
   EXPECT_TRUE(Has(first, "net done " + server.Url("/config") + " status 200 bytes " + std::to_string(config.size())));
