@@ -16,6 +16,7 @@
 #include "DataFileEntry.h"
 #include "ScriptParseEntry.h"
 #include "ScriptRunEntry.h"
+#include "SettingsDocumentEntry.h"
 
 namespace sp::fuzz {
 namespace {
@@ -28,6 +29,7 @@ const std::map<std::string, Entry>& Entries() {
       {"data_file", LoadDataFile},
       {"script_parse", ParseScriptText},
       {"script_run", RunScriptText},
+      {"settings_document", ReadSettingsDocument},
   };
   return entries;
 }

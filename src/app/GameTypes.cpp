@@ -3,6 +3,7 @@
 #include "ads/AdsTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
+#include "startup/StartupTypes.h"
 #include "ui/GameUiTypes.h"
 
 namespace sp {
@@ -13,6 +14,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterGameUiTypes(registry);
   RegisterLevelTypes(registry);
   RegisterAdsTypes(registry);
+  RegisterStartupTypes(registry);
   return registry;
 }
 

@@ -7,14 +7,23 @@ namespace {
 
 bool Has(const RunResult& run, const std::string& fragment) { return run.out.find(fragment) != std::string::npos; }
 
-// The game starts in "Home". A player who has won every level and presses Play meets the end
+// Error lines of the run but the launch's own separator line, which the start-up logs at error level.
+bool HasErrorLine(const RunResult& run) {
+  for (const std::string& line : run.Lines())
+    if (line.find("log error") != std::string::npos && line.find("log error ---------------------------") == std::string::npos)
+      return true;
+  return false;
+}
+
+// The game moves on from the loading scene to "Home". A player who has won every level and presses Play meets the end
 // screen, whose fresh start brings back level 1; autoplay from there plays from level 1 again.
 TEST(HomeStart, AfterEveryLevelPlayLeadsToTheEndScreenAndItsFreshStart) {
   TempDataDir scratch;
   const std::string args = std::string("--headless --data ") + STORYPICK_DATA_DIR + " --prefs " + scratch.path() + "/prefs.db";
   const RunResult all = Storypick(args + " --autoplay", "", scratch);
   ASSERT_EQ(all.exitCode, 0) << all.err;
-  EXPECT_TRUE(Has(all, "f=0 scene load Home"));
+  EXPECT_TRUE(Has(all, "f=0 scene load Loading"));
+  EXPECT_TRUE(Has(all, "scene load Home"));
   EXPECT_TRUE(Has(all, "call MainMenu.OnButtonPlayClick"));
   EXPECT_TRUE(Has(all, "prefs UnlockLevel = 10"));
 
@@ -24,7 +33,7 @@ TEST(HomeStart, AfterEveryLevelPlayLeadsToTheEndScreenAndItsFreshStart) {
   EXPECT_TRUE(Has(end, "log info \"CurrentLevel\" 10 is past the last level (10); the end screen opens"));
   EXPECT_FALSE(Has(end, "scene instantiate level/"));
   EXPECT_TRUE(Has(end, "prefs delete all"));
-  EXPECT_FALSE(Has(end, "log error")) << end.out;
+  EXPECT_FALSE(HasErrorLine(end)) << end.out;
 
   const RunResult again = Storypick(args + " --autoplay 1", "", scratch);
   ASSERT_EQ(again.exitCode, 0) << again.err;
