@@ -13,6 +13,8 @@
 #include "ui/LeftUI.h"
 #include "ui/PreferenceKeys.h"
 #include "ui/StoredLevel.h"
+#include "ads/OrvAds.h"
+#include "ads/AdSettings.h"
 
 namespace sp {
 
@@ -110,8 +112,7 @@ void GameManager::OnVictory() {
   currentCoin = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
   SaveCoin();
   UpdateCoinUI();
-  // The level-complete ad opportunity ("LC", after the page's delay) is raised here once ad
-  // mediation exists.
+  With(*this, OrvAds::mee, [](OrvAds& ads) { ads.Show_Ad(AdSettings::current.AddDelay, "LC"); });
 }
 
 void GameManager::OnGameover() {

@@ -7,6 +7,7 @@
 #include "ui/PreferenceKeys.h"
 #include "ui/StoredLevel.h"
 #include "ui/TextKeys.h"
+#include "ads/OrvAds.h"
 
 namespace sp {
 
@@ -21,7 +22,7 @@ void MainMenu::Start() {
   prefs.SetInt(prefkey::CurrentLevel, currentLevel);
   With(*this, AudioManager::instance, [](AudioManager& a) { a.PlayHomeMusic(); });
   UpdateLang();
-  // The banner request of the ad mediation goes here once it exists.
+  With(*this, OrvAds::mee, [](OrvAds& ads) { ads.showBannerAd(); });
 }
 
 void MainMenu::UpdateLang() {

@@ -12,6 +12,8 @@
 #include "ui/MenuSupport.h"
 #include "ui/MyToast.h"
 #include "ui/TextKeys.h"
+#include "ads/OrvAds.h"
+#include "ads/AdSettings.h"
 
 namespace sp {
 namespace {
@@ -31,7 +33,7 @@ void ReviveDialog::Start() {
   ShowWholeSeconds(countDownMax);
   SetLabel(*this, continueTxt, "continueTxt", Localise(*this, textkey::Continues) + " ?");
   SetLabel(*this, noThankTxt, "noThankTxt", Localise(*this, textkey::NoThanks));
-  // The level-failed ad opportunity ("LF") is raised here once ad mediation exists.
+  With(*this, OrvAds::mee, [](OrvAds& ads) { ads.Show_Ad(AdSettings::current.AddDelay_lf, "LF"); });
 }
 
 void ReviveDialog::Update() {

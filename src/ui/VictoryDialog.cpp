@@ -9,6 +9,7 @@
 #include "ui/DialogWidgets.h"
 #include "ui/MenuSupport.h"
 #include "ui/TextKeys.h"
+#include "ads/OrvAds.h"
 
 namespace sp {
 namespace {
@@ -39,7 +40,7 @@ Routine VictoryDialog::ActiveBtn() {
 // One video per dialog: the button goes for good. The reward itself is the ad mediation's.
 void VictoryDialog::OnBtnWatchClick() {
   SetShown(watchVideo, false);
-  // The rewarded video (coins) is requested here once ad mediation exists.
+  With(*this, OrvAds::mee, [](OrvAds& ads) { ads.ShowReward_order(OrvAds::Coins_reward); });
 }
 
 void VictoryDialog::OnBtnBackClick() { engine().LoadScene("Home"); }

@@ -7,14 +7,6 @@ namespace {
 
 bool Has(const RunResult& run, const std::string& fragment) { return run.out.find(fragment) != std::string::npos; }
 
-// Error lines of the run but the launch's own separator line, which the start-up logs at error level.
-bool HasErrorLine(const RunResult& run) {
-  for (const std::string& line : run.Lines())
-    if (line.find("log error") != std::string::npos && line.find("log error ---------------------------") == std::string::npos)
-      return true;
-  return false;
-}
-
 // The game moves on from the loading scene to "Home". A player who has won every level and presses Play meets the end
 // screen, whose fresh start brings back level 1; autoplay from there plays from level 1 again.
 TEST(HomeStart, AfterEveryLevelPlayLeadsToTheEndScreenAndItsFreshStart) {
@@ -33,7 +25,7 @@ TEST(HomeStart, AfterEveryLevelPlayLeadsToTheEndScreenAndItsFreshStart) {
   EXPECT_TRUE(Has(end, "log info \"CurrentLevel\" 10 is past the last level (10); the end screen opens"));
   EXPECT_FALSE(Has(end, "scene instantiate level/"));
   EXPECT_TRUE(Has(end, "prefs delete all"));
-  EXPECT_FALSE(HasErrorLine(end)) << end.out;
+  EXPECT_EQ(FirstErrorLine(end), "") << end.out;
 
   const RunResult again = Storypick(args + " --autoplay 1", "", scratch);
   ASSERT_EQ(again.exitCode, 0) << again.err;

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "ads/AdsTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/localisation/Localisation.h"
+#include "support/AdMediation.h"
 #include "ui/GameUiTypes.h"
 
 namespace sp::leveltest {
@@ -23,6 +25,7 @@ GameScene::GameScene(std::string dataDir, uint64_t seed) {
   RegisterPlatformTypes(registry_);
   RegisterGameUiTypes(registry_);
   RegisterLevelTypes(registry_);
+  RegisterAdsTypes(registry_);
 }
 
 GameScene::~GameScene() = default;
@@ -36,6 +39,7 @@ Engine& GameScene::Open() {
     trace.push_back(line);
     if (onTrace) onTrace(line);
   });
+  test::KeepAdMediation(*engine_);
   engine_->LoadScene("Game");
   engine_->Step();
   return *engine_;

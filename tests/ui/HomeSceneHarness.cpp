@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/GameTypes.h"
+#include "support/AdMediation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,7 @@ Engine& HomeScene::Open(const std::string& scene) {
   engine_->log().AddSink(log);
   engine_->trace().SetOutput([this](const std::string& line) { trace.push_back(line); });
   InstallLocalisation(*engine_, textkey::All());
+  test::KeepAdMediation(*engine_);
   engine_->LoadScene(scene);
   engine_->Step();
   return *engine_;
