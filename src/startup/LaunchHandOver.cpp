@@ -1,6 +1,7 @@
 #include "startup/LaunchHandOver.h"
 
 #include "ads/AdSettings.h"
+#include "ads/OrvAds.h"
 #include "platform/device/Culture.h"
 #include "platform/engine/Engine.h"
 
@@ -13,11 +14,23 @@ void TraceHandOver(Component& caller, const std::string& what) { caller.engine()
 
 void SetRemainingCooldown(Component& caller, float seconds) {
   TraceHandOver(caller, "OrvAds.Addtoadddelay " + Culture().Format(seconds));
+  With(caller, OrvAds::mee, [&](OrvAds& ads) { ads.Addtoadddelay = seconds; });
 }
 
-void HideStartupLogo(Component& caller) { TraceHandOver(caller, "OrvAds.logo hide"); }
+void HideStartupLogo(Component& caller) {
+  TraceHandOver(caller, "OrvAds.logo hide");
+  With(caller, OrvAds::mee, [&](OrvAds& ads) {
+    if (GameObject* logo = ads.logo.get())
+      logo->SetActive(false);
+    else
+      caller.engine().log().Error("OrvAds.logo is not set; the start-up logo stays");
+  });
+}
 
-void StartAds(Component& caller) { TraceHandOver(caller, "OrvAds.StartIntilizeAds"); }
+void StartAds(Component& caller) {
+  TraceHandOver(caller, "OrvAds.StartIntilizeAds");
+  With(caller, OrvAds::mee, [](OrvAds& ads) { ads.StartIntilizeAds(); });
+}
 
 void LoadMenuAdPicture(Component& caller) {
   TraceHandOver(caller, "LoadImageData.LoadImageNow \"" + AdSettings::current.MenuAdImage.value_or("") + "\"");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/AdSettings.h"
+#include "ads/AdsTypes.h"
 #include "platform/cloud/CloudPlatform.h"
 #include "startup/JsonReader.h"
 #include "startup/StartupTypes.h"
@@ -14,16 +15,19 @@
 
 namespace sp::test {
 
-// A loading scene ("Loading", build index 0) with the given objects, followed by "Next", over an
-// engine whose process-wide start-up state is back at its launch values.
+// A loading scene ("Loading", build index 0) with the ad-mediation controller and the given objects,
+// followed by "Next", over an engine whose process-wide start-up state is back at its launch values.
 class StartupWorld {
  public:
   explicit StartupWorld(const std::string& loadingObjects, const std::string& bundled = "{}")
-      : world([](TypeRegistry& r) { RegisterStartupTypes(r); }) {
+      : world([](TypeRegistry& r) {
+          RegisterStartupTypes(r);
+          RegisterAdsTypes(r);
+        }) {
     AdSettings::current = AdSettings{};
     UnityRemoteConfig::remoteDataStr.clear();
     JsonReader::IsNetAvailable = false;
-    world.data.Scenes({{"Loading", loadingObjects}, {"Next", "[]"}});
+    world.data.Scenes({{"Loading", WithAdMediation(loadingObjects)}, {"Next", "[]"}});
     if (!bundled.empty()) world.data.Write("remote-config.json", bundled);
   }
   ~StartupWorld() { AdSettings::current = AdSettings{}; }
@@ -77,6 +81,18 @@ class StartupWorld {
   const std::string& Scene() { return world.engine().activeSceneName(); }
 
   TestWorld world;
+
+ private:
+  // The controller that the start-up hands the launch to, with its logo, first among the objects.
+  static std::string WithAdMediation(const std::string& objects) {
+    const std::string controller =
+        R"({"name": "OrvAds", "components": [{"type": "OrvAds", "logo": {"ref": "startup-logo"}}],)"
+        R"( "children": [{"name": "Logo", "id": "startup-logo"}]})";
+    const size_t open = objects.find('[');
+    if (open == std::string::npos) return objects;
+    const bool empty = objects.find_first_not_of(" \n\t", open + 1) == objects.find(']', open);
+    return objects.substr(0, open + 1) + controller + (empty ? "" : ", ") + objects.substr(open + 1);
+  }
 };
 
 inline const char* kRemoteConfigObject = R"([{"name": "Start", "components": [{"type": "UnityRemoteConfig"}]}])";
