@@ -144,7 +144,7 @@ void Engine::DontDestroyOnLoad(GameObject& go) {
 
 void Engine::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
   MarkLive(*go, true, [](GameObject& g, bool live) { g.live_ = live; });
-  go->parent_ = parent;
+  go->LinkParent(parent);
   if (parent)
     parent->children_.push_back(std::move(go));
   else

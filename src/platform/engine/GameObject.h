@@ -61,6 +61,11 @@ class GameObject {
   friend class ObjectBuilder;
   friend class Transform;
   void RefreshActive(bool parentActive);
+  // Sets the owner link; the world placement below follows the new parent.
+  void LinkParent(GameObject* parent) {
+    parent_ = parent;
+    transform_.MarkWorldStale();
+  }
 
   Engine& engine_;
   std::string name_;
