@@ -284,7 +284,7 @@ void Engine::RunStage(FrameStage stage) {
   const size_t systemCount = systems.size();
   for (size_t i = 0; i < systemCount; ++i) {
     StageSystem& system = systems[i];
-    if (system.tick) Guard(nullptr, system.name.c_str(), system.tick);
+    Guard(nullptr, system.name.c_str(), system.tick);
   }
   const StageSpec& spec = kStageSpecs[index];
   auto& members = stageMembers_[index];
@@ -297,17 +297,8 @@ void Engine::RunStage(FrameStage stage) {
   }
 }
 
-int Engine::AddStageSystem(FrameStage stage, std::string name, std::function<void()> tick) {
-  const int id = nextListenerId_++;
-  stageSystems_[static_cast<size_t>(stage)].push_back({id, std::move(name), std::move(tick)});
-  return id;
-}
-
-void Engine::RemoveStageSystem(int id) {
-  // Emptied, not erased: the stage may be running it right now. Step sweeps it away.
-  for (auto& systems : stageSystems_)
-    for (auto& system : systems)
-      if (system.id == id) system.tick = nullptr;
+void Engine::AddStageSystem(FrameStage stage, std::string name, std::function<void()> tick) {
+  stageSystems_[static_cast<size_t>(stage)].push_back({std::move(name), std::move(tick)});
 }
 
 int Engine::AddTeardownListener(std::function<void(GameObject&)> listener) {
@@ -324,9 +315,6 @@ void Engine::RemoveTeardownListener(int id) {
 // ---------------------------------------------------------------- frame
 
 void Engine::Step() {
-  for (auto& systems : stageSystems_)
-    systems.erase(std::remove_if(systems.begin(), systems.end(), [](const StageSystem& s) { return !s.tick; }),
-                  systems.end());
   ApplySceneLoad();
   AdvanceClock();
   RunStarts();
