@@ -30,7 +30,8 @@ Rotation3 Rotation3::FromEuler(Vector3 d) {
 
 Affine3 Affine3::Local(Vector3 position, Vector3 euler, Vector3 scale) {
   Affine3 a;
-  const Rotation3 r = Rotation3::FromEuler(euler);
+  // Most objects are not turned: the same identity that FromEuler gives them, without its trigonometry.
+  const Rotation3 r = euler == Vector3{} ? Rotation3{} : Rotation3::FromEuler(euler);
   const float s[3] = {scale.x, scale.y, scale.z};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) a.m[i][j] = r.m[i][j] * s[j];

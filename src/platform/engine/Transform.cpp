@@ -1,7 +1,6 @@
 #include "platform/engine/Transform.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -20,11 +19,13 @@ bool Transform::Change(Vector3& local, Vector3 value) {
 }
 
 void Transform::SetLocalPosition(Vector3 p) { Change(localPosition_, p); }
-void Transform::SetLocalEulerAngles(Vector3 e) { Change(localEuler_, e); }
-void Transform::SetLocalScaleUntraced(Vector3 s) { Change(localScale_, s); }
+void Transform::SetLocalEulerAngles(Vector3 e) { linearStale_ |= Change(localEuler_, e); }
+void Transform::SetLocalScaleUntraced(Vector3 s) { linearStale_ |= Change(localScale_, s); }
 
 void Transform::SetLocalScale(Vector3 s) {
-  if (Change(localScale_, s)) TraceLocalScale();
+  if (!Change(localScale_, s)) return;
+  linearStale_ = true;
+  TraceLocalScale();
 }
 
 void Transform::TraceLocalScale() const {
@@ -49,43 +50,31 @@ void Transform::SetPosition(Vector3 world) {
 void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
-  if (owner_.children_.empty()) return;
-  // Without recursion: a hierarchy built by code may be deeper than the stack.
-  std::vector<const GameObject*> below{&owner_};
-  while (!below.empty()) {
-    const GameObject* go = below.back();
-    below.pop_back();
-    for (const auto& child : go->children_) {
-      Transform& t = child->transform_;
-      if (t.worldStale_) continue;
-      t.worldStale_ = true;
-      if (!child->children_.empty()) below.push_back(child.get());
-    }
-  }
+  for (const auto& child : owner_.children_) child->transform_.MarkWorldStale();
 }
 
 const Affine3& Transform::World() const {
-  if (!worldStale_) return world_;
-  const Transform* p = parent();
-  if (!p || !p->worldStale_) {
+  if (worldStale_) {
+    const Transform* p = parent();
+    if (p) p->World();
     RefreshWorld();
-    return world_;
   }
-  std::vector<const Transform*> stale;
-  for (const Transform* t = this; t && t->worldStale_; t = t->parent()) stale.push_back(t);
-  for (auto it = stale.rbegin(); it != stale.rend(); ++it) (*it)->RefreshWorld();
   return world_;
 }
 
 // The parent, if any, is fresh.
 void Transform::RefreshWorld() const {
-  const Affine3 local = Affine3::Local(localPosition_, localEuler_, localScale_);
+  if (linearStale_) {
+    local_ = Affine3::Local({}, localEuler_, localScale_);
+    linearStale_ = false;
+  }
+  local_.t = localPosition_;
   if (const Transform* p = parent()) {
-    world_ = local.Then(p->world_);
+    world_ = local_.Then(p->world_);
     const Vector3 ps = p->worldScale_;
     worldScale_ = {localScale_.x * ps.x, localScale_.y * ps.y, localScale_.z * ps.z};
   } else {
-    world_ = local;
+    world_ = local_;
     worldScale_ = localScale_;
   }
   worldStale_ = false;

@@ -34,7 +34,8 @@ class Transform {
   friend class GameObject;
   // Sets one of the local values; false when it already was that.
   bool Change(Vector3& local, Vector3 value);
-  // Marks this transform and everything below it for working out again.
+  // Marks this transform and everything below it for working out again (recursive, as deep as
+  // the tree, like every walk of it).
   void MarkWorldStale();
   // The world placement, worked out again from the nearest fresh parent down when stale.
   const Affine3& World() const;
@@ -45,7 +46,10 @@ class Transform {
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::One();
   // Kept from the last look. A fresh transform's parents are all fresh, so a stale one has only
-  // stale ones below it.
+  // stale ones below it. The rotation and scale part of the local placement is kept apart, as
+  // most changes only move an object.
+  mutable Affine3 local_;
+  mutable bool linearStale_ = true;
   mutable Affine3 world_;
   mutable Vector3 worldScale_ = Vector3::One();
   mutable bool worldStale_ = true;
