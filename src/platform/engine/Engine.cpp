@@ -208,16 +208,18 @@ void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) c
 }
 
 GameObject* Engine::Find(const std::string& path) const {
-  const auto slash = path.find('/');
-  const std::string head = path.substr(0, slash);
+  // Views into `path`, not copies: the runner and the game look objects up every frame.
+  const std::string_view whole = path;
+  const size_t slash = whole.find('/');
+  const std::string_view head = whole.substr(0, slash);
   for (const auto* scene : {&active_, &persistent_})
     for (const auto& r : scene->roots) {
       if (r->name() != head) continue;
       GameObject* go = r.get();
       size_t start = slash;
-      while (go && start != std::string::npos) {
-        const size_t next = path.find('/', start + 1);
-        go = go->FindChild(path.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1));
+      while (go && start != std::string_view::npos) {
+        const size_t next = whole.find('/', start + 1);
+        go = go->FindChild(whole.substr(start + 1, next == std::string_view::npos ? std::string_view::npos : next - start - 1));
         start = next;
       }
       if (go) return go;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -33,7 +34,7 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   // The direct child with exactly this name, or null.
-  GameObject* FindChild(const std::string& name) const;
+  GameObject* FindChild(std::string_view name) const;
   // "Root/Child/Grandchild".
   std::string Path() const;
 
