@@ -5,6 +5,7 @@
 #include "level/LevelManager.h"
 #include "level/MenuManager.h"
 #include "level/OptionController.h"
+#include "platform/engine/Prototype.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "startup/UnityRemoteConfig.h"
 #include "ui/MainMenu.h"
@@ -39,8 +40,8 @@ bool Asking() {
 bool Won(Engine& engine) {
   const MenuManager* menu = MenuManager::instance.get();
   if (!menu || !menu->gameClearPanel) return false;
-  const auto& root = menu->gameClearPanel->root;
-  return root.contains("name") && root["name"].is_string() && engine.Find(root["name"].get<std::string>()) != nullptr;
+  const auto& prototype = menu->gameClearPanel->prototype;
+  return prototype && !prototype->roots().empty() && engine.Find(prototype->roots().front()->name()) != nullptr;
 }
 }  // namespace
 

@@ -144,7 +144,7 @@ void Engine::DontDestroyOnLoad(GameObject& go) {
 
 void Engine::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
   MarkLive(*go, true, [](GameObject& g, bool live) { g.live_ = live; });
-  go->parent_ = parent;
+  go->LinkParent(parent);
   if (parent)
     parent->children_.push_back(std::move(go));
   else
@@ -208,16 +208,18 @@ void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) c
 }
 
 GameObject* Engine::Find(const std::string& path) const {
-  const auto slash = path.find('/');
-  const std::string head = path.substr(0, slash);
+  // Views into `path`, not copies: the runner and the game look objects up every frame.
+  const std::string_view whole = path;
+  const size_t slash = whole.find('/');
+  const std::string_view head = whole.substr(0, slash);
   for (const auto* scene : {&active_, &persistent_})
     for (const auto& r : scene->roots) {
       if (r->name() != head) continue;
       GameObject* go = r.get();
       size_t start = slash;
-      while (go && start != std::string::npos) {
-        const size_t next = path.find('/', start + 1);
-        go = go->FindChild(path.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1));
+      while (go && start != std::string_view::npos) {
+        const size_t next = whole.find('/', start + 1);
+        go = go->FindChild(whole.substr(start + 1, next == std::string_view::npos ? std::string_view::npos : next - start - 1));
         start = next;
       }
       if (go) return go;
@@ -284,7 +286,7 @@ void Engine::RunStage(FrameStage stage) {
   const size_t systemCount = systems.size();
   for (size_t i = 0; i < systemCount; ++i) {
     StageSystem& system = systems[i];
-    if (system.tick) Guard(nullptr, system.name.c_str(), system.tick);
+    Guard(nullptr, system.name.c_str(), system.tick);
   }
   const StageSpec& spec = kStageSpecs[index];
   auto& members = stageMembers_[index];
@@ -297,17 +299,8 @@ void Engine::RunStage(FrameStage stage) {
   }
 }
 
-int Engine::AddStageSystem(FrameStage stage, std::string name, std::function<void()> tick) {
-  const int id = nextListenerId_++;
-  stageSystems_[static_cast<size_t>(stage)].push_back({id, std::move(name), std::move(tick)});
-  return id;
-}
-
-void Engine::RemoveStageSystem(int id) {
-  // Emptied, not erased: the stage may be running it right now. Step sweeps it away.
-  for (auto& systems : stageSystems_)
-    for (auto& system : systems)
-      if (system.id == id) system.tick = nullptr;
+void Engine::AddStageSystem(FrameStage stage, std::string name, std::function<void()> tick) {
+  stageSystems_[static_cast<size_t>(stage)].push_back({std::move(name), std::move(tick)});
 }
 
 int Engine::AddTeardownListener(std::function<void(GameObject&)> listener) {
@@ -324,9 +317,6 @@ void Engine::RemoveTeardownListener(int id) {
 // ---------------------------------------------------------------- frame
 
 void Engine::Step() {
-  for (auto& systems : stageSystems_)
-    systems.erase(std::remove_if(systems.begin(), systems.end(), [](const StageSystem& s) { return !s.tick; }),
-                  systems.end());
   ApplySceneLoad();
   AdvanceClock();
   RunStarts();

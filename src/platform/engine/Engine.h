@@ -95,11 +95,10 @@ class Engine {
   // One frame: the scene load, the clock, the starts, then each FrameStage in order, the frame-end
   // hook, and destruction.
   void Step();
-  // Runs `tick` once a frame at `stage`, before that stage's component hooks; systems of one stage
-  // run in the order they were added. What escapes `tick` is logged as "<name>: <message>".
-  // Returns an id for RemoveStageSystem.
-  int AddStageSystem(FrameStage stage, std::string name, std::function<void()> tick);
-  void RemoveStageSystem(int id);
+  // Runs `tick` once a frame at `stage`, for the engine's life, before that stage's component hooks;
+  // systems of one stage run in the order they were added. What escapes `tick` is logged as
+  // "<name>: <message>".
+  void AddStageSystem(FrameStage stage, std::string name, std::function<void()> tick);
   // Called for every object that goes, after the OnDestroy hooks of it and of all below it, before
   // any handle to it or its components empties and before its memory goes: the place to drop work
   // that points into it (the engine drops routines and deferred calls this way). Returns an id.
@@ -195,9 +194,8 @@ class Engine {
   bool firstFrame_ = true;
 
   struct StageSystem {
-    int id = 0;
     std::string name;
-    std::function<void()> tick;  // empty once removed
+    std::function<void()> tick;
   };
   struct TeardownListener {
     int id = 0;

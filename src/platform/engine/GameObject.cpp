@@ -27,7 +27,7 @@ void GameObject::RefreshActive(bool parentActive) {
   if (!now) engine_.OnBecameInactive(*this);
 }
 
-GameObject* GameObject::FindChild(const std::string& name) const {
+GameObject* GameObject::FindChild(std::string_view name) const {
   for (const auto& c : children_)
     if (c->name_ == name) return c.get();
   return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -33,7 +34,7 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   // The direct child with exactly this name, or null.
-  GameObject* FindChild(const std::string& name) const;
+  GameObject* FindChild(std::string_view name) const;
   // "Root/Child/Grandchild".
   std::string Path() const;
 
@@ -61,6 +62,11 @@ class GameObject {
   friend class ObjectBuilder;
   friend class Transform;
   void RefreshActive(bool parentActive);
+  // Sets the owner link; the world placement below follows the new parent.
+  void LinkParent(GameObject* parent) {
+    parent_ = parent;
+    transform_.MarkWorldStale();
+  }
 
   Engine& engine_;
   std::string name_;

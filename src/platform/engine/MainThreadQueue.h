@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -15,6 +16,8 @@ class MainThreadQueue {
  private:
   std::mutex mutex_;
   std::vector<std::function<void()>> jobs_;
+  // Set with the jobs, under the lock: most frames find nothing and skip the lock.
+  std::atomic<bool> pending_{false};
 };
 
 }  // namespace sp

@@ -29,4 +29,18 @@ struct Rotation3 {
   static Rotation3 FromEuler(Vector3 degrees);
 };
 
+// x -> m x + t: a placement, for composing parents' placements.
+struct Affine3 {
+  float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Vector3 t;
+
+  // Scaled, then rotated, then moved.
+  static Affine3 Local(Vector3 position, Vector3 euler, Vector3 scale);
+  Vector3 Apply(Vector3 v) const;
+  // outer ∘ this
+  Affine3 Then(const Affine3& outer) const;
+  // Solves m x = v - t; a singular placement (a zero scale) gives the origin.
+  Vector3 Unapply(Vector3 v) const;
+};
+
 }  // namespace sp

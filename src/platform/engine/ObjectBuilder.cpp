@@ -90,7 +90,7 @@ void ObjectBuilder::CreateObject(size_t node, std::vector<size_t>& toCreate) {
   GameObject& go = *owned;
   // Owned at once by its parent (or the prototype), so a failure below releases it.
   if (const size_t parent = nodes_[node].parent; parent != kNone) {
-    go.parent_ = nodes_[parent].object;
+    go.LinkParent(nodes_[parent].object);
     go.parent_->children_.push_back(std::move(owned));
   } else {
     prototype_->roots_.push_back(std::move(owned));
@@ -241,7 +241,7 @@ std::vector<std::unique_ptr<GameObject>> ObjectBuilder::Copy(Engine& engine, con
 std::unique_ptr<GameObject> ObjectBuilder::CopyTree(Engine& engine, const GameObject& original, GameObject* parent, CloneMap& map) {
   auto go = std::make_unique<GameObject>(engine, original.name_);
   map.objects_[map.nextObject_++] = go.get();
-  go->parent_ = parent;
+  go->LinkParent(parent);
   go->activeSelf_ = original.activeSelf_;
   const Transform& t = original.transform();
   go->transform().SetLocalPosition(t.localPosition());

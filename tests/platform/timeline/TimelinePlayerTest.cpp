@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -224,6 +225,62 @@ TEST_F(TimelineTest, SetTimeInAHandlerSkipsTheRestOfTheInterval) {
   EXPECT_EQ(hits(), (std::vector<std::string>{"-50@1", "50@2", "55@3"}));
   EXPECT_EQ(Lines("timeline"),
             (std::vector<std::string>{"f=1 timeline Player time 0.833", "f=3 timeline Player end at 0.917"}));
+}
+
+TEST_F(TimelineTest, AListEditedAfterPlayBeganPlaysOnFromThePlayHead) {
+  // Edited at frame 5; markers ahead of the play head then fire where they stand, those behind do not.
+  struct Case {
+    const char* name;
+    std::function<void(TimelineList<TimelineMarker>&)> edit;
+    std::vector<std::string> hits;
+    std::string end;
+  };
+  const auto moved = [](size_t i, int frame) {
+    return [i, frame](TimelineList<TimelineMarker>& m) { m.Edit(i, [&](TimelineMarker& marker) { marker.frame = frame; }); };
+  };
+  const auto copyOfFirstAt = [](int frame) {
+    return [frame](TimelineList<TimelineMarker>& m) {
+      TimelineMarker extra = m[0];
+      extra.frame = frame;
+      extra.call.arg = frame;
+      m.Add(std::move(extra));
+    };
+  };
+  const Case cases[] = {
+      {"a frame moved later", moved(0, 30), {"20@20", "10@30", "40@40"}, "f=40 timeline Player end at 0.667"},
+      {"a frame moved earlier, still ahead", moved(2, 15), {"10@10", "40@15", "20@20"}, "f=20 timeline Player end at 0.333"},
+      {"a frame moved behind the play head", moved(2, 3), {"10@10", "20@20"}, "f=20 timeline Player end at 0.333"},
+      {"a frame moved to the play head", moved(1, 5), {"10@10", "40@40"}, "f=40 timeline Player end at 0.667"},
+      {"a frame moved past the end", moved(0, 50), {"20@20", "40@40", "10@50"}, "f=50 timeline Player end at 0.833"},
+      {"a marker added", copyOfFirstAt(12), {"10@10", "12@12", "20@20", "40@40"}, "f=40 timeline Player end at 0.667"},
+      {"a marker removed", [](TimelineList<TimelineMarker>& m) { m.Remove(1); }, {"10@10", "40@40"},
+       "f=40 timeline Player end at 0.667"},
+      {"every marker moved", [](TimelineList<TimelineMarker>& m) { m.EditAll([](TimelineMarker& marker) { marker.frame += 1; }); },
+       {"10@11", "20@21", "40@41"}, "f=41 timeline Player end at 0.683"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine_.reset();
+    trace_.clear();
+    Start({{"markers", {Marker(10, "Hit", 10), Marker(20, "Hit", 20), Marker(40, "Hit", 40)}}});
+    Steps(5);
+    c.edit(player().markers);
+    Steps(60);
+    EXPECT_EQ(hits(), c.hits);
+    EXPECT_EQ(Lines("timeline"), (std::vector<std::string>{c.end}));
+  }
+}
+
+TEST_F(TimelineTest, AKeyEditedWhilePlayingMovesItsTargetFromThen) {
+  const Json track = {{"target", {{"ref", "Rec"}}},
+                      {"keys", {{{"frame", 0}, {"position", {0, 0, 0}}}, {{"frame", 60}, {"position", {6, 0, 0}}}}}};
+  Start({{"positionTracks", {track}}});
+  Steps(10);
+  Transform& target = engine_->Find("Rec")->transform();
+  EXPECT_NEAR(target.localPosition().x, 1, 1e-4);
+  player().positionTracks.Edit(0, [](PositionTrack& t) { t.keys[1].position = {12, 0, 0}; });
+  Steps(10);
+  EXPECT_NEAR(target.localPosition().x, 4, 1e-4);
 }
 
 TEST_F(TimelineTest, MarkerOfADestroyedTargetIsSkippedAndPlayGoesOn) {
