@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
 #include "ui/GameUiTypes.h"
@@ -11,6 +12,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterPlatformTypes(registry);
   RegisterGameUiTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterAdsTypes(registry);
   return registry;
 }
 

@@ -9,8 +9,11 @@
 #include "app/LevelCommands.h"
 #include "app/ScriptRunner.h"
 #include "level/LevelTemplateWalker.h"
+#include "platform/localisation/Localisation.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "ui/DialogTemplateCheck.h"
+#include "ui/TextKeys.h"
 
 namespace sp {
 
@@ -54,7 +57,9 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
     s->engine_ = std::make_unique<Engine>(options, s->registry_, *s->prefs_);
     // A broken level fails here, before the first frame, naming the template and the question.
     s->engine_->AddTemplateCheck("level/", CheckLevelTemplate);
+    s->engine_->AddTemplateCheck("dialogs/", CheckDialogTemplate);
     s->engine_->ValidateData();
+    InstallLocalisation(*s->engine_, textkey::All());
   } catch (const DataError& e) {
     throw StartupError(e.what());
   }

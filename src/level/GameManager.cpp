@@ -12,6 +12,7 @@
 #include "ui/AudioManager.h"
 #include "ui/LeftUI.h"
 #include "ui/PreferenceKeys.h"
+#include "ui/StoredLevel.h"
 
 namespace sp {
 
@@ -97,8 +98,9 @@ void GameManager::GoFailScene() {
 
 void GameManager::OnVictory() {
   PreferenceStore& prefs = engine().prefs();
-  const int current = prefs.GetInt(prefkey::CurrentLevel, 0);
-  const int unlocked = prefs.GetInt(prefkey::UnlockLevel, 0);
+  // Read as the loader and the menus read them, so a stored value of another kind counts as level 1.
+  const int current = StoredLevelIndex(prefs, prefkey::CurrentLevel);
+  const int unlocked = StoredLevelIndex(prefs, prefkey::UnlockLevel);
   // Only winning the highest unlocked level opens the next one; replays of older levels don't.
   if (current == unlocked && current < INT_MAX) prefs.SetInt(prefkey::UnlockLevel, current + 1);
   if (TimelinePlayer* t = Timeline("OnVictory")) t->Pause();

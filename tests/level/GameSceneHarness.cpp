@@ -4,6 +4,7 @@
 
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/localisation/Localisation.h"
 #include "ui/GameUiTypes.h"
 
 namespace sp::leveltest {
@@ -27,8 +28,10 @@ GameScene::GameScene(std::string dataDir, uint64_t seed) {
 GameScene::~GameScene() = default;
 
 Engine& GameScene::Open() {
+  options_.dt = dt;
   engine_ = std::make_unique<Engine>(options_, registry_, prefs);
   engine_->log().AddSink(log);
+  InstallLocalisation(*engine_);
   engine_->trace().SetOutput([this](const std::string& line) {
     trace.push_back(line);
     if (onTrace) onTrace(line);
