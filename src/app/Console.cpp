@@ -80,10 +80,11 @@ int RunConsole(const CommandLine& cl) {
     return 2;
   }
   Engine& engine = session->engine();
-  // The log goes to a file beside the preferences; taps (refused ones with their reason) and the
-  // addresses the game opens, to the screen (--trace shows more).
+  // The log goes to a file beside the preferences; taps (refused ones with their reason), the
+  // addresses the game opens and what the ads and native dialogs do, to the screen (--trace shows more).
   engine.log().AddSink(std::make_shared<FileLogSink>(LogPathBeside(cl.prefsFile.value_or(DefaultPrefsPath()))));
-  engine.trace().SetFilter(cl.traceCategories.empty() ? std::set<std::string>{"input", "url"} : cl.traceCategories);
+  engine.trace().SetFilter(cl.traceCategories.empty() ? std::set<std::string>{"input", "url", "ad", "dialog"}
+                                                      : cl.traceCategories);
   engine.trace().SetOutput([](const std::string& line) { std::cout << line << '\n'; });
   // Real time: each frame waits for its moment, at the game's frame-rate cap when it sets one.
   auto next = std::chrono::steady_clock::now();

@@ -63,10 +63,7 @@ struct ScriptedPhone {
         ad->Show([this, &engine](const AdReward&) { engine.mainThread().Post([this] { outcomes.push_back("mobile reward"); }); });
       });
     });
-    phone.gameAds().Initialise("game", false, {[this, &phone] {
-                                                 phone.gameAds().Load("Rewarded_Android");
-                                               },
-                                               {}});
+    phone.gameAds().Initialise("game", false, {[&phone] { phone.gameAds().Load("Rewarded_Android"); }, {}});
     phone.nativeDialog().SetButtonLabels("Yes", "No");
     phone.nativeDialog().Show("Rate US", "Like it?", [this] { outcomes.push_back("dialog yes"); },
                               [this] { outcomes.push_back("dialog no"); });

@@ -18,7 +18,7 @@ class Engine;
 // services' stage) the main thread fires the events that are due, which settles their state and
 // writes the trace, hands what they raise to that thread and waits until it has raised them all.
 // So the handlers really run on another thread, while every run delivers the same events, in the
-// same order, in the same frames.
+// same order, in the same frames. A handler must not wait for the main thread, which waits for it.
 class MobileAdsSandbox : public MobileAds, public std::enable_shared_from_this<MobileAdsSandbox> {
  public:
   static std::shared_ptr<MobileAdsSandbox> Create(Engine& engine, AdNetworkBehaviour behaviour,
