@@ -2,6 +2,7 @@
 
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
+#include "promotion/PromotionTypes.h"
 #include "ui/GameUiTypes.h"
 
 namespace sp {
@@ -11,6 +12,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterPlatformTypes(registry);
   RegisterGameUiTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterPromotionTypes(registry);
   return registry;
 }
 
