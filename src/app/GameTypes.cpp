@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
 #include "promotion/PromotionTypes.h"
@@ -12,6 +13,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterPlatformTypes(registry);
   RegisterGameUiTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterAdsTypes(registry);
   RegisterPromotionTypes(registry);
   return registry;
 }
