@@ -37,7 +37,8 @@ std::set<std::string> Categories(const std::string& list) {
 
 const char* UsageText() {
   return "usage: storypick [--headless --script FILE|-] [--autoplay [N]] [--data DIR] [--prefs FILE]\n"
-         "                 [--device FILE] [--scene NAME] [--seed N] [--dt S] [--trace CATEGORIES] [--help]\n";
+         "                 [--device FILE] [--scene NAME] [--remote-config URL|FILE] [--seed N] [--dt S]\n"
+         "                 [--trace CATEGORIES] [--help]\n";
 }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -51,6 +52,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     else if (a == "--prefs") cl.prefsFile = Value(argc, argv, i);
     else if (a == "--device") cl.deviceFile = Value(argc, argv, i);
     else if (a == "--scene") cl.scene = Value(argc, argv, i);
+    else if (a == "--remote-config") {
+      cl.remoteConfig = Value(argc, argv, i);
+      if (cl.remoteConfig->empty()) throw UsageError("--remote-config takes a URL or a file");
+    }
     else if (a == "--seed") cl.seed = Number<uint64_t>(a, Value(argc, argv, i));
     else if (a == "--dt") {
       cl.dt = Number<double>(a, Value(argc, argv, i));

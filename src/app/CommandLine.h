@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<std::string> prefsFile;
   std::optional<std::string> deviceFile;
   std::optional<std::string> scene;
+  std::optional<std::string> remoteConfig;  // the remote configuration's endpoint: a URL or a file
   uint64_t seed = 1;
   double dt = 1.0 / 60.0;
   std::set<std::string> traceCategories;  // empty: all

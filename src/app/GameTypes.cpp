@@ -4,6 +4,7 @@
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
 #include "promotion/PromotionTypes.h"
+#include "startup/StartupTypes.h"
 #include "ui/GameUiTypes.h"
 
 namespace sp {
@@ -15,6 +16,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterLevelTypes(registry);
   RegisterAdsTypes(registry);
   RegisterPromotionTypes(registry);
+  RegisterStartupTypes(registry);
   return registry;
 }
 

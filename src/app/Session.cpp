@@ -9,6 +9,7 @@
 #include "app/LevelCommands.h"
 #include "app/ScriptRunner.h"
 #include "level/LevelTemplateWalker.h"
+#include "platform/cloud/CloudPlatform.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -22,6 +23,20 @@ std::string DefaultPrefsPath() {
   else base = fs::current_path();
   return (base / "storypick" / "prefs.db").string();
 }
+
+namespace {
+
+// The remote configuration of this run: its endpoint from the command line (none: the kept or
+// bundled configuration is served), kept beside the preferences file when the run has one.
+void ConfigureCloud(Engine& engine, const CommandLine& cl) {
+  RemoteConfigSettings settings = CloudPlatform::DefaultRemoteConfig(cl.dataDir);
+  if (cl.remoteConfig) settings.endpoint = *cl.remoteConfig;
+  if (cl.prefsFile) settings.cachePath = DesktopRemoteConfig::CachePathBeside(*cl.prefsFile);
+  else if (!cl.headless) settings.cachePath = DesktopRemoteConfig::CachePathBeside(DefaultPrefsPath());
+  CloudPlatform::Of(engine).Configure({}, std::move(settings));
+}
+
+}  // namespace
 
 std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
   auto s = std::unique_ptr<Session>(new Session());
@@ -59,6 +74,7 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
     throw StartupError(e.what());
   }
   Engine& engine = *s->engine_;
+  ConfigureCloud(engine, cl);
   if (cl.scene) {
     if (engine.buildList().IndexOf(*cl.scene) < 0) throw StartupError("no scene \"" + *cl.scene + "\" in the build list");
     engine.LoadScene(*cl.scene);

@@ -70,6 +70,7 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Send(HttpRequest request, HttpCompletion done) {
+  if (observer_.sent) observer_.sent(request);
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back({std::move(request), std::move(done)});
@@ -99,8 +100,12 @@ void HttpClient::Run() {
 }
 
 void HttpClient::Hand(Job job, HttpResponse response) {
-  if (!job.done) return;
-  mainThread_.Post([done = std::move(job.done), response = std::move(response)]() mutable { done(std::move(response)); });
+  if (!job.done && !observer_.ended) return;
+  mainThread_.Post([ended = observer_.ended, request = std::move(job.request), done = std::move(job.done),
+                    response = std::move(response)]() mutable {
+    if (ended) ended(request, response);
+    if (done) done(std::move(response));
+  });
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {

@@ -36,6 +36,13 @@ struct HttpResponse {
 
 using HttpCompletion = std::function<void(HttpResponse)>;
 
+// Told of every request, on the main thread: as it is sent, and as its completion is handed over
+// (just before the completion runs). For the trace.
+struct HttpObserver {
+  std::function<void(const HttpRequest&)> sent;
+  std::function<void(const HttpRequest&, const HttpResponse&)> ended;
+};
+
 // HTTP(S) GET on a worker thread of its own (libcurl), one request at a time in the order sent;
 // each completion is handed to the main thread through its queue. Only http and https (and file
 // where a request allows it): no other scheme, no shell.
@@ -54,6 +61,8 @@ class HttpClient {
   // The same, as an operation a routine can await. Keep the operation, or copy the result
   // (`HttpResponse r = co_await http.Get(...)`): a reference into a temporary operation dangles.
   Async<HttpResponse> Get(HttpRequest request);
+  // Set before the first request; the worker reads it for each completion.
+  void SetObserver(HttpObserver observer) { observer_ = std::move(observer); }
 
  private:
   struct Job {
@@ -65,6 +74,7 @@ class HttpClient {
   void Hand(Job job, HttpResponse response);
 
   MainThreadQueue& mainThread_;
+  HttpObserver observer_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
