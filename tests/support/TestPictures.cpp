@@ -50,6 +50,17 @@ std::string JpegBytes(int w, int h) {
   return out;
 }
 
+TexturePtr BlankTexture(int w, int h, const std::string& name) {
+  auto t = std::make_shared<Texture>();
+  t->name = name;
+  t->width = w;
+  t->height = h;
+  t->pixels.resize(static_cast<size_t>(w) * h * 4);
+  return t;
+}
+
+SpritePtr BlankPicture(int w, int h, const std::string& name) { return CreateSprite(BlankTexture(w, h, name), {0, 0, w, h}, {0, 0}); }
+
 std::string PngHeaderOnly(uint32_t w, uint32_t h) {
   std::string chunk = "IHDR";
   PutBig(chunk, w);

@@ -4,21 +4,13 @@
 #include <stdexcept>
 
 #include "platform/engine/Assets.h"
+#include "support/TestPictures.h"
 
 namespace sp {
 namespace {
 
-TexturePtr TextureOf(int w, int h) {
-  auto t = std::make_shared<Texture>();
-  t->name = "promo.png";
-  t->width = w;
-  t->height = h;
-  t->pixels.resize(static_cast<size_t>(w) * h * 4);
-  return t;
-}
-
 TEST(CreateSprite, CoversItsRectangleWithItsPivotAndNamesTheTexture) {
-  const TexturePtr texture = TextureOf(64, 32);
+  const TexturePtr texture = test::BlankTexture(64, 32);
   const SpritePtr whole = CreateSprite(texture, {0, 0, 64, 32}, {0, 0});
   EXPECT_EQ(whole->name, "promo.png");
   EXPECT_EQ(whole->texture, texture);
@@ -34,7 +26,7 @@ TEST(CreateSprite, CoversItsRectangleWithItsPivotAndNamesTheTexture) {
 }
 
 TEST(CreateSprite, RefusesAnEmptyRectangleOneThatLeavesTheTextureOrNoTexture) {
-  const TexturePtr texture = TextureOf(64, 32);
+  const TexturePtr texture = test::BlankTexture(64, 32);
   for (const PixelRect& r : {PixelRect{0, 0, 0, 32}, PixelRect{0, 0, 64, 0}, PixelRect{-1, 0, 10, 10},
                              PixelRect{0, -1, 10, 10}, PixelRect{1, 0, 64, 32}, PixelRect{0, 1, 64, 32},
                              PixelRect{60, 0, 5, 1}, PixelRect{INT_MAX, 0, INT_MAX, 1}, PixelRect{1, 1, INT_MAX, 1}})
