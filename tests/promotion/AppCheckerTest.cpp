@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "platform/android/JavaValue.h"
 #include "platform/engine/Engine.h"
@@ -14,12 +16,20 @@ namespace {
 
 const std::string kGame = "com.tavorin.velmordash3";
 
+std::string ShippedObject() {
+  std::ifstream in(std::string(STORYPICK_DATA_DIR) + "/resources/promotion/InstallCheck.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 class InstallCheck : public ::testing::Test {
  protected:
   InstallCheck() : world(RegisterPromotionTypes) {}
 
   AppChecker& Open() {
-    world.data.Scenes({{"Promo", R"([{"name": "Checker", "components": [{"type": "AppChecker"}]}])"}});
+    // The shipped object, as the scene that carries it holds it.
+    world.data.Scenes({{"Promo", "[" + ShippedObject() + "]"}});
     world.Open("Promo");
     world.Frames(1);
     auto found = world.engine().FindObjectsOfType<AppChecker>();

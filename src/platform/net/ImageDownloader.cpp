@@ -11,7 +11,7 @@ Async<ImageDownload> ImageDownloader::Download(const std::optional<std::string>&
   if (!url || url->empty()) {
     // Ends like any download, in a later frame, so callers have one road.
     engine_.mainThread().Post([this, operation]() mutable {
-      Trace("(no address)", "no request");
+      engine_.trace().Emit("net", "image failed (no address) \"no address\"");
       ImageDownload none;
       none.noData = true;
       none.error = "no address";
@@ -25,6 +25,7 @@ Async<ImageDownload> ImageDownloader::Download(const std::optional<std::string>&
   request.totalTimeoutSeconds = options.totalTimeoutSeconds;
   request.maxBodyBytes = options.maxBodyBytes;
   request.allowFile = options.allowFile;
+  engine_.trace().Emit("net", "image get " + request.url);
   http_.Send(std::move(request), [this, address = *url, operation](HttpResponse response) {
     Finish(address, response, operation);
   });
@@ -36,7 +37,7 @@ void ImageDownloader::Finish(const std::string& url, const HttpResponse& respons
   if (response.networkError) {
     result.noData = true;
     result.error = response.error;
-    Trace(url, "network error \"" + response.error + "\"");
+    engine_.trace().Emit("net", "image failed " + url + " \"" + response.error + "\"");
     operation.Complete(std::move(result));
     return;
   }
@@ -45,17 +46,13 @@ void ImageDownloader::Finish(const std::string& url, const HttpResponse& respons
   DecodedImage decoded = DecodeImage(response.body, PictureName(url));
   result.texture = std::move(decoded.texture);
   result.decodeError = std::move(decoded.error);
-  std::string outcome = "status " + std::to_string(result.status) + " bytes " + std::to_string(result.bytes);
+  std::string line = "image done " + url + " status " + std::to_string(result.status) + " bytes " + std::to_string(result.bytes);
   if (result.texture)
-    outcome += " texture " + std::to_string(result.texture->width) + "x" + std::to_string(result.texture->height);
+    line += " texture " + std::to_string(result.texture->width) + "x" + std::to_string(result.texture->height);
   else
-    outcome += " no texture \"" + result.decodeError + "\"";
-  Trace(url, outcome);
+    line += " no texture \"" + result.decodeError + "\"";
+  engine_.trace().Emit("net", line);
   operation.Complete(std::move(result));
-}
-
-void ImageDownloader::Trace(const std::string& url, const std::string& outcome) {
-  engine_.trace().Emit("net", "image " + url + " " + outcome);
 }
 
 std::string PictureName(const std::string& url) {

@@ -33,8 +33,9 @@ struct ImageDownload {
 
 // Downloads pictures by address and decodes them into textures. A download is waited for across
 // frames (`ImageDownload d = co_await ImageDownloader::Of(engine).Download(url)`); its completion
-// runs on the main thread in a later frame. Every request goes to the trace as `net`: its
-// address, outcome, status and size.
+// runs on the main thread in a later frame. Every request goes to the trace as `net`: "image get
+// <url>" when sent, then "image done <url> status <n> bytes <n> texture <w>x<h>" (or "no texture
+// \"<why>\"") or "image failed <url> \"<why>\"".
 class ImageDownloader : public EngineService {
  public:
   explicit ImageDownloader(Engine& engine);
@@ -47,7 +48,6 @@ class ImageDownloader : public EngineService {
 
  private:
   void Finish(const std::string& url, const HttpResponse& response, Async<ImageDownload> operation);
-  void Trace(const std::string& url, const std::string& outcome);
 
   Engine& engine_;
   HttpClient http_;  // last: its worker stops before what its completions reach
