@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DataFileEntry.h"
+#include "PictureDecodeEntry.h"
 #include "ScriptParseEntry.h"
 #include "ScriptRunEntry.h"
 
@@ -28,6 +29,7 @@ const std::map<std::string, Entry>& Entries() {
       {"data_file", LoadDataFile},
       {"script_parse", ParseScriptText},
       {"script_run", RunScriptText},
+      {"picture_decode", DecodePictureBytes},
   };
   return entries;
 }

@@ -8,10 +8,10 @@ set -uo pipefail
 mode=${1:-test}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-targets=(data_file script_parse script_run)
-declare -A dict=([data_file]=data_file.dict [script_parse]=script.dict [script_run]=script.dict)
+targets=(data_file script_parse script_run picture_decode)
+declare -A dict=([data_file]=data_file.dict [script_parse]=script.dict [script_run]=script.dict [picture_decode]=picture.dict)
 # Fixed runs for `make test`: about two minutes each on one core, side by side.
-declare -A runs=([data_file]=20000 [script_parse]=300000 [script_run]=10000)
+declare -A runs=([data_file]=20000 [script_parse]=300000 [script_run]=10000 [picture_decode]=200000)
 seconds=${FUZZ_SECONDS:-600}
 
 case "$mode" in
@@ -28,8 +28,9 @@ rm -rf "$seeds" "$build/logs" "$build/crashes"
 mkdir -p "$seeds/data_file" "$seeds/script" "$build/logs"
 (cd "$root/data" && find . -name '*.json' | while read -r f; do cp "$f" "$seeds/data_file/$(echo "${f#./}" | tr / _)"; done)
 cp "$root"/examples/*.txt "$seeds/script/"
+# The picture target starts from the pictures in fuzz/corpus/picture/ alone.
 seed_dirs() {
-  case "$1" in data_file) echo "$seeds/data_file" ;; *) echo "$seeds/script" ;; esac
+  case "$1" in data_file) echo "$seeds/data_file" ;; picture_decode) ;; *) echo "$seeds/script" ;; esac
   [ -d "$root/fuzz/corpus/${1%%_*}" ] && echo "$root/fuzz/corpus/${1%%_*}"
 }
 
