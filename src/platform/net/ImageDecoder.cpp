@@ -4,13 +4,24 @@
 #include <cstdlib>
 #include <memory>
 
-// The decoder is compiled here, private to this file, for the two formats a picture may come in.
+namespace {
+// The decoder's allocations, each bounded: a block past the bound is refused as out of memory.
+void* BoundedMalloc(size_t bytes) { return bytes > sp::kMaxDecoderBlock ? nullptr : std::malloc(bytes); }
+void* BoundedRealloc(void* block, size_t bytes) {
+  return bytes > sp::kMaxDecoderBlock ? nullptr : std::realloc(block, bytes);
+}
+}  // namespace
+
+// The decoder is compiled here, private to this file, for PNG alone: fuzzing found the system
+// decoder's JPEG reader writing past its Huffman tables on a crafted header, so JPEG stays out.
 // Its own dimension bound backs up the check below; it lies above ours so that a header of a
 // picture that is merely too large is still read, and refused with its size.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
+#define STBI_MALLOC(bytes) BoundedMalloc(bytes)
+#define STBI_REALLOC(block, bytes) BoundedRealloc(block, bytes)
+#define STBI_FREE(block) std::free(block)
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
@@ -44,7 +55,7 @@ DecodedImage DecodeImage(std::string_view bytes, const std::string& name) {
   int w = 0, h = 0, channels = 0;
   // The header alone first: a claimed size past the bounds never reaches the decoder.
   if (!stbi_info_from_memory(data, length, &w, &h, &channels))
-    return Refuse(std::string("not a readable PNG or JPEG header (") + stbi_failure_reason() + ")");
+    return Refuse(std::string("not a readable PNG header (") + stbi_failure_reason() + ")");
   if (w <= 0 || h <= 0) return Refuse("a picture of " + Size(w, h) + " pixels");
   if (w > kMaxImageSide || h > kMaxImageSide || int64_t{w} * h > kMaxImagePixels)
     return Refuse("a picture of " + Size(w, h) + " pixels is past the bound of " + std::to_string(kMaxImageSide) +

@@ -22,13 +22,13 @@ TEST(ImageDecoder, APngBecomesAnRgbaTextureTopRowFirst) {
     }
 }
 
-TEST(ImageDecoder, AJpegAndTheSmallestAndLongestPicturesDecode) {
+TEST(ImageDecoder, TheSmallestAndLongestPicturesDecode) {
   struct Case {
     const char* name;
     std::string bytes;
     int w, h;
   };
-  for (const Case& c : {Case{"jpeg", JpegBytes(16, 8), 16, 8}, Case{"one pixel", PngBytes(1, 1), 1, 1},
+  for (const Case& c : {Case{"one pixel", PngBytes(1, 1), 1, 1},
                         Case{"a full side wide", PngBytes(kMaxImageSide, 1), kMaxImageSide, 1},
                         Case{"a full side tall", PngBytes(1, kMaxImageSide), 1, kMaxImageSide}}) {
     const DecodedImage d = DecodeImage(c.bytes, "p");
@@ -55,6 +55,9 @@ TEST_P(ImageDecoderRefuses, WithNoTextureAndAReason) {
   EXPECT_NE(d.error.find(GetParam().why), std::string::npos) << d.error;
 }
 
+// A header, then a data chunk whose length claims 2 GiB while a few bytes follow.
+std::string ChunkClaimingTwoGiB() { return PngHeaderOnly(8, 8) + std::string("\x7f\xff\xff\xf0IDAT\x78\x9c\x63", 11); }
+
 std::string Truncated() {
   const std::string png = PngBytes(64, 64);
   return png.substr(0, png.size() / 2);
@@ -66,9 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"Empty", "", "no bytes"},
         Bad{"ErrorPage", "<html><body><h1>404 Not Found</h1></body></html>", "not a readable"},
         Bad{"Gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", "not a readable"},
+        // JPEG is not read: the system decoder's JPEG reader is not safe on crafted headers.
+        Bad{"Jpeg", JpegBytes(16, 8), "not a readable"},
         Bad{"SignatureOnly", "\x89PNG\r\n\x1a\n", "not a readable"},
         Bad{"TruncatedPng", Truncated(), "does not decode"},
         Bad{"HeaderWithoutPixels", PngHeaderOnly(8, 8), "does not decode"},
+        Bad{"ChunkClaimingTwoGiB", ChunkClaimingTwoGiB(), "does not decode (outofmem)"},
         Bad{"Huge", PngHeaderOnly(20000, 20000), "not a readable"},
         Bad{"OnePastTheSide", PngHeaderOnly(kMaxImageSide + 1, 1), "past the bound"},
         Bad{"PastThePixelBound", PngHeaderOnly(kMaxImageSide, kMaxImagePixels / kMaxImageSide + 1), "past the bound"},
