@@ -11,7 +11,7 @@ build=$root/build-fuzz
 targets=(data_file script_parse script_run picture_decode)
 declare -A dict=([data_file]=data_file.dict [script_parse]=script.dict [script_run]=script.dict [picture_decode]=picture.dict)
 # Fixed runs for `make test`: about two minutes each on one core, side by side.
-declare -A runs=([data_file]=20000 [script_parse]=300000 [script_run]=10000 [picture_decode]=200000)
+declare -A runs=([data_file]=20000 [script_parse]=300000 [script_run]=10000 [picture_decode]=3000000)
 seconds=${FUZZ_SECONDS:-600}
 
 case "$mode" in
