@@ -7,6 +7,7 @@
 #include "PictureDecodeEntry.h"
 #include "ScriptParseEntry.h"
 #include "ScriptRunEntry.h"
+#include "SettingsDocumentEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sp::fuzz::STORYPICK_FUZZ_ENTRY(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -17,6 +17,7 @@
 #include "PictureDecodeEntry.h"
 #include "ScriptParseEntry.h"
 #include "ScriptRunEntry.h"
+#include "SettingsDocumentEntry.h"
 
 namespace sp::fuzz {
 namespace {
@@ -29,6 +30,7 @@ const std::map<std::string, Entry>& Entries() {
       {"data_file", LoadDataFile},
       {"script_parse", ParseScriptText},
       {"script_run", RunScriptText},
+      {"settings_document", ReadSettingsDocument},
       {"picture_decode", DecodePictureBytes},
   };
   return entries;

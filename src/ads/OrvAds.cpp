@@ -1,9 +1,9 @@
 #include "ads/OrvAds.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "ads/Resultmanager.h"
+#include "platform/PhoneServices.h"
 #include "platform/android/JavaValue.h"
 #include "platform/device/Culture.h"
 #include "platform/engine/Engine.h"
@@ -115,23 +115,17 @@ void OrvAds::AskNetwork(F&& ask) {
 // ---------------------------------------------------------------- rate prompt
 
 void OrvAds::ShowRatePrompt() {
-  if (!nativeDialog) {
-    engine().log().Error("OrvAds: no native dialog; the rate prompt is not shown");
-    return;
-  }
   Engine& eng = engine();
-  TwoButtonDialog dialog;
-  dialog.positiveLabel = "Yes";
-  dialog.negativeLabel = "No";
-  dialog.title = "Rate US";
-  dialog.message = "Like this game?, Please rate to support future updates!";
+  NativeDialog& dialog = PhoneServices::Of(eng).nativeDialog();
+  dialog.SetButtonLabels("Yes", "No");
   // The engine outlives the dialog's callbacks, which run on its main thread.
-  dialog.onPositive = [&eng] {
-    eng.log().Info("Yes");
-    OpenURL(eng, StorePageAddress(eng.device(), kRateStorePrefix));
-  };
-  dialog.onNegative = [&eng] { eng.log().Info("No"); };
-  nativeDialog(std::move(dialog));
+  dialog.Show(
+      "Rate US", "Like this game?, Please rate to support future updates!",
+      [&eng] {
+        eng.log().Info("Yes");
+        OpenURL(eng, StorePageAddress(eng.device(), kRateStorePrefix));
+      },
+      [&eng] { eng.log().Info("No"); });
 }
 
 // ---------------------------------------------------------------- deferred start-up

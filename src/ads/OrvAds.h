@@ -6,7 +6,6 @@
 
 #include "ads/AdNetworks.h"
 #include "ads/AdSettings.h"
-#include "ads/TwoButtonDialog.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldCodecs.h"
 #include "platform/engine/Published.h"
@@ -33,8 +32,6 @@ class OrvAds : public Component {
 
   // The adapter's side; the game's adapter unless a test hands in its own.
   std::shared_ptr<AdNetworks> networks;
-  // The phone's native two-button dialog, for the rate prompt; handed in by the app.
-  ShowTwoButtonDialog nativeDialog;
 
   void Awake() override;
   void Update() override;

@@ -7,6 +7,7 @@
 #include "ads/OrvAds.h"
 #include "level/GameManager.h"
 #include "platform/engine/Engine.h"
+#include "ui/MyToast.h"
 
 namespace sp {
 
@@ -59,7 +60,7 @@ void Resultmanager::Toast(const std::string& text) {
   if (showToast)
     showToast(text);
   else
-    engine().log().Error("Resultmanager: no toast service; \"" + text + "\" is not shown");
+    With(*this, MyToast::mee, [&](MyToast& toast) { toast.MyShowToastMethod(text); });
 }
 
 void Resultmanager::Reflect(TypeBuilder<Resultmanager>& t) {

@@ -15,7 +15,7 @@ class Resultmanager : public Component {
   static inline Published<Resultmanager> mee{"Resultmanager.mee"};
   static constexpr int kVideoRewardCoins = 200;
 
-  // The toast service, handed in by the app; shows one short message.
+  // Shows one short message; left empty, the message goes to the toast service (MyToast.mee).
   std::function<void(const std::string&)> showToast;
 
   void Start() override;

@@ -8,13 +8,14 @@
 #include "app/LevelCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
+#include "platform/PhoneServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace sp {
 namespace {
 // After each command the game plays on until what the player can tap changes (a question opens,
-// a panel closes), or for this long at most.
+// a panel closes) or an ad or a native dialog starts waiting for an answer, or for this long at most.
 constexpr double kSettleSeconds = 10;
 
 std::vector<const Button*> TappableButtons(Engine& engine) {
@@ -27,7 +28,14 @@ std::vector<const Button*> TappableButtons(Engine& engine) {
 
 const char* kHelp =
     "commands: press METHOD [ARG] | tap PATH | answer right|wrong | run SECONDS | frames N |\n"
-    "          until ... | show PATH | prefs [KEY...] | call TYPE.METHOD [ARG] | help | quit\n";
+    "          until ... | show PATH | prefs [KEY...] | call TYPE.METHOD [ARG] |\n"
+    "          ad watch|skip|close | dialog yes|no | help | quit\n";
+
+// Ads and native dialogs waiting for the player's answer: the console stops to ask.
+size_t WaitingPrompts(Engine& engine) {
+  PhoneServices& phone = PhoneServices::Of(engine);
+  return phone.adAnswers().waiting() + phone.dialogAnswers().waiting();
+}
 std::string LogPathBeside(const std::string& prefsFile) {
   return (std::filesystem::path(prefsFile).parent_path() / "storypick.log").string();
 }
@@ -55,6 +63,12 @@ void PrintScreen(Engine& engine, std::ostream& out) {
     PicturesBelow(b->gameObject(), out);
     out << "\n";
   });
+  PhoneServices& phone = PhoneServices::Of(engine);
+  for (const auto* d : phone.dialogSandbox().Waiting())
+    out << "  dialog \"" << d->title << "\": " << d->message << "  [" << d->positive << "] dialog yes  [" << d->negative
+        << "] dialog no\n";
+  if (const size_t ads = phone.adAnswers().waiting())
+    out << "  " << ads << (ads == 1 ? " ad plays" : " ads play") << ": ad watch | ad skip | ad close\n";
 }
 
 int RunConsole(const CommandLine& cl) {
@@ -66,10 +80,10 @@ int RunConsole(const CommandLine& cl) {
     return 2;
   }
   Engine& engine = session->engine();
-  // The log goes to a file beside the preferences; taps, and refused taps with their reason, to the
-  // screen (--trace shows more).
+  // The log goes to a file beside the preferences; taps (refused ones with their reason) and the
+  // addresses the game opens, to the screen (--trace shows more).
   engine.log().AddSink(std::make_shared<FileLogSink>(LogPathBeside(cl.prefsFile.value_or(DefaultPrefsPath()))));
-  engine.trace().SetFilter(cl.traceCategories.empty() ? std::set<std::string>{"input"} : cl.traceCategories);
+  engine.trace().SetFilter(cl.traceCategories.empty() ? std::set<std::string>{"input", "url"} : cl.traceCategories);
   engine.trace().SetOutput([](const std::string& line) { std::cout << line << '\n'; });
   // Real time: each frame waits for its moment, at the game's frame-rate cap when it sets one.
   auto next = std::chrono::steady_clock::now();
@@ -79,6 +93,8 @@ int RunConsole(const CommandLine& cl) {
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(period));
     std::this_thread::sleep_until(next);
   });
+  // The player answers native dialogs here, unless the device profile names an answer.
+  if (!engine.device().dialogAnswerGiven) PhoneServices::Of(engine).dialogAnswers().SetDefault(std::nullopt);
   ScriptRunner runner(engine);
   AddLevelCommands(runner);
   std::cout << kHelp;
@@ -86,7 +102,9 @@ int RunConsole(const CommandLine& cl) {
   for (;;) {
     next = std::chrono::steady_clock::now();
     const auto before = TappableButtons(engine);
-    runner.RunUntil([&] { return TappableButtons(engine) != before; }, kSettleSeconds);
+    const size_t promptsBefore = WaitingPrompts(engine);
+    runner.RunUntil([&] { return TappableButtons(engine) != before || WaitingPrompts(engine) > promptsBefore; },
+                    kSettleSeconds);
     PrintScreen(engine, std::cout);
     std::cout << "> " << std::flush;
     std::string line;

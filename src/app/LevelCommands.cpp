@@ -6,10 +6,13 @@
 #include "level/MenuManager.h"
 #include "level/OptionController.h"
 #include "platform/timeline/TimelinePlayer.h"
+#include "startup/UnityRemoteConfig.h"
+#include "ui/MainMenu.h"
 
 namespace sp {
 namespace {
 constexpr double kMaxSecondsPerLevel = 600;
+constexpr double kMaxLaunchSeconds = 60;
 
 const char* kAnswerTarget[] = {"", "OnOptBtn1Click", "OnOptBtn2Click"};
 
@@ -51,9 +54,19 @@ void AddLevelCommands(ScriptRunner& runner) {
 
 void Autoplay(ScriptRunner& runner, int levels) {
   Engine& engine = runner.engine();
+  runner.RunFrames(1);  // the first scene opens
+  // The loading scene moves on by itself once the remote configuration is in.
+  const std::string first = engine.activeSceneName();
+  if (!engine.FindObjectsOfType<UnityRemoteConfig>().empty() &&
+      !runner.RunUntil([&] { return engine.activeSceneName() != first; }, kMaxLaunchSeconds))
+    throw CommandFailed("autoplay: the launch did not leave the loading scene within 60 s");
+  // From the home screen, on as the player goes: Play starts the highest unlocked level.
+  if (MainMenu::instance.get()) runner.Press("OnButtonPlayClick");
+  const auto atEnd = [&] { return engine.activeSceneName() == "End"; };
   for (int played = 0;;) {
-    const bool ended = runner.RunUntil([&] { return Asking() || Won(engine); }, kMaxSecondsPerLevel);
+    const bool ended = runner.RunUntil([&] { return Asking() || Won(engine) || atEnd(); }, kMaxSecondsPerLevel);
     if (!ended) throw CommandFailed("autoplay: the level neither asked nor ended within 600 s");
+    if (atEnd()) return;  // every level was won before: the end screen stands in for a level
     if (!Won(engine)) {
       Answer(runner, true);
       continue;

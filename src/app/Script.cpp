@@ -27,6 +27,8 @@ const std::map<std::string, Shape>& Shapes() {
       {"show", {1, 1, "show PATH"}},
       {"prefs", {0, 64, "prefs [KEY...]"}},
       {"call", {1, 2, "call TYPE.METHOD [ARG]"}},
+      {"ad", {1, 1, "ad watch|skip|close"}},
+      {"dialog", {1, 1, "dialog yes|no"}},
   };
   return shapes;
 }
@@ -74,6 +76,9 @@ void Check(const ScriptCommand& c) {
     throw ScriptError(c.line, std::string("usage: ") + shape.usage);
   if (c.verb == "answer" && c.words[0] != "right" && c.words[0] != "wrong")
     throw ScriptError(c.line, "usage: answer right|wrong");
+  if (c.verb == "ad" && c.words[0] != "watch" && c.words[0] != "skip" && c.words[0] != "close")
+    throw ScriptError(c.line, "usage: ad watch|skip|close");
+  if (c.verb == "dialog" && c.words[0] != "yes" && c.words[0] != "no") throw ScriptError(c.line, "usage: dialog yes|no");
   if (c.verb == "call" && c.words[0].find('.') == std::string::npos)
     throw ScriptError(c.line, "usage: call TYPE.METHOD [ARG]");
   if (c.verb == "until") {

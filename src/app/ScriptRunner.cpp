@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/PhoneServices.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Image.h"
@@ -59,6 +60,8 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   else if (c.verb == "show") Show(w[0]);
   else if (c.verb == "prefs") Prefs(w);
   else if (c.verb == "call") Call(w[0], w.size() > 1 ? &w[1] : nullptr);
+  else if (c.verb == "ad") AnswerAd(w[0]);
+  else if (c.verb == "dialog") AnswerDialog(w[0]);
   else throw CommandFailed(c.verb + " is not available in this game yet");
 }
 
@@ -177,6 +180,24 @@ void ScriptRunner::Prefs(const std::vector<std::string>& keys) {
     const auto value = prefs.Describe(key);
     engine_.trace().EmitAlways("prefs", key + (value ? " is " + *value : " is absent"));
   }
+}
+
+namespace {
+// The player's answer to the oldest prompt waiting, or, with none waiting, to the next one shown.
+template <class Answer>
+void Give(Engine& engine, PromptAnswers<Answer>& answers, Answer answer, const char* category) {
+  if (!answers.Give(answer)) engine.trace().Emit(category, std::string("the player will answer ") + AnswerName(answer));
+}
+}  // namespace
+
+void ScriptRunner::AnswerAd(const std::string& word) {
+  const AdAnswer answer = word == "watch" ? AdAnswer::Watch : word == "skip" ? AdAnswer::Skip : AdAnswer::Close;
+  Give(engine_, PhoneServices::Of(engine_).adAnswers(), answer, "ad");
+}
+
+void ScriptRunner::AnswerDialog(const std::string& word) {
+  Give(engine_, PhoneServices::Of(engine_).dialogAnswers(), word == "yes" ? DialogAnswer::Yes : DialogAnswer::No,
+       "dialog");
 }
 
 void ScriptRunner::Call(const std::string& typeDotMethod, const std::string* arg) {

@@ -35,6 +35,10 @@ class ScriptRunner {
   void Tap(const std::string& path);
   void Show(const std::string& path);
   void Call(const std::string& typeDotMethod, const std::string* arg);
+  // The player's answer to a shown ad ("watch", "skip", "close") or native dialog ("yes", "no"):
+  // to the oldest one waiting, else to the next one shown.
+  void AnswerAd(const std::string& word);
+  void AnswerDialog(const std::string& word);
   // Buttons of the loaded scenes bound to `method`, tappable or not.
   std::vector<Button*> ButtonsBoundTo(const std::string& method, const std::string* arg = nullptr) const;
 

@@ -10,8 +10,12 @@
 #include "app/ScriptRunner.h"
 #include "level/LevelTemplateWalker.h"
 #include "platform/cloud/CloudPlatform.h"
+#include "platform/localisation/Localisation.h"
+#include "platform/net/Network.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "ui/DialogTemplateCheck.h"
+#include "ui/TextKeys.h"
 
 namespace sp {
 
@@ -34,6 +38,8 @@ void ConfigureCloud(Engine& engine, const CommandLine& cl) {
   if (cl.prefsFile) settings.cachePath = DesktopRemoteConfig::CachePathBeside(*cl.prefsFile);
   else if (!cl.headless) settings.cachePath = DesktopRemoteConfig::CachePathBeside(DefaultPrefsPath());
   CloudPlatform::Of(engine).Configure({}, std::move(settings));
+  // A script's run repeats exactly: every response arrives in the frame after its request.
+  if (cl.headless) Network::Of(engine).WaitForResponsesEachFrame();
 }
 
 }  // namespace
@@ -69,7 +75,9 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
     s->engine_ = std::make_unique<Engine>(options, s->registry_, *s->prefs_);
     // A broken level fails here, before the first frame, naming the template and the question.
     s->engine_->AddTemplateCheck("level/", CheckLevelTemplate);
+    s->engine_->AddTemplateCheck("dialogs/", CheckDialogTemplate);
     s->engine_->ValidateData();
+    InstallLocalisation(*s->engine_, textkey::All());
   } catch (const DataError& e) {
     throw StartupError(e.what());
   }

@@ -12,6 +12,9 @@
 #include "ui/AudioManager.h"
 #include "ui/LeftUI.h"
 #include "ui/PreferenceKeys.h"
+#include "ui/StoredLevel.h"
+#include "ads/OrvAds.h"
+#include "ads/AdSettings.h"
 
 namespace sp {
 
@@ -97,8 +100,9 @@ void GameManager::GoFailScene() {
 
 void GameManager::OnVictory() {
   PreferenceStore& prefs = engine().prefs();
-  const int current = prefs.GetInt(prefkey::CurrentLevel, 0);
-  const int unlocked = prefs.GetInt(prefkey::UnlockLevel, 0);
+  // Read as the loader and the menus read them, so a stored value of another kind counts as level 1.
+  const int current = StoredLevelIndex(prefs, prefkey::CurrentLevel);
+  const int unlocked = StoredLevelIndex(prefs, prefkey::UnlockLevel);
   // Only winning the highest unlocked level opens the next one; replays of older levels don't.
   if (current == unlocked && current < INT_MAX) prefs.SetInt(prefkey::UnlockLevel, current + 1);
   if (TimelinePlayer* t = Timeline("OnVictory")) t->Pause();
@@ -108,8 +112,7 @@ void GameManager::OnVictory() {
   currentCoin = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
   SaveCoin();
   UpdateCoinUI();
-  // The level-complete ad opportunity ("LC", after the page's delay) is raised here once ad
-  // mediation exists.
+  With(*this, OrvAds::mee, [](OrvAds& ads) { ads.Show_Ad(AdSettings::current.AddDelay, "LC"); });
 }
 
 void GameManager::OnGameover() {

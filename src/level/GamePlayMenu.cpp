@@ -2,13 +2,15 @@
 
 #include "level/LevelManager.h"
 #include "platform/engine/Engine.h"
+#include "ads/OrvAds.h"
 
 namespace sp {
 
 void GamePlayMenu::Awake() { instance.Publish(this); }
 
+// The banners that the ad settings switch on.
 void GamePlayMenu::Start() {
-  // The banners that the ad settings switch on are shown from here once ad mediation exists.
+  With(*this, OrvAds::mee, [](OrvAds& ads) { ads.showBannerAd(); });
 }
 
 void GamePlayMenu::Init() {

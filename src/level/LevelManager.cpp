@@ -6,12 +6,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "ui/PreferenceKeys.h"
+#include "ui/StoredLevel.h"
 
 namespace sp {
 namespace {
 // The index after the stored one, computed wide: a stored INT_MAX has no int successor.
 long long NextLevelIndex(const PreferenceStore& prefs) {
-  return static_cast<long long>(prefs.GetInt(prefkey::CurrentLevel, 0)) + 1;
+  return static_cast<long long>(StoredLevelIndex(prefs, prefkey::CurrentLevel)) + 1;
 }
 }  // namespace
 
@@ -19,10 +20,19 @@ void LevelManager::Awake() { instance.Publish(this); }
 
 void LevelManager::LoadLevel() {
   Engine& e = engine();
-  const long long number = static_cast<long long>(e.prefs().GetInt(prefkey::CurrentLevel, 0)) + 1;
+  const int index = StoredLevelIndex(e.prefs(), prefkey::CurrentLevel);
+  const long long number = static_cast<long long>(index) + 1;
   templatePath_ = "level/Level" + std::to_string(number);
   // A stored index one short of INT_MAX (or beyond) has no level and no int number to show.
   currentLevel = number > INT_MAX ? INT_MAX : static_cast<int>(number);
+  // Every level won: the home menu's Play brings the index one past the last. There is no level to
+  // show, so the player goes where the last victory's next button goes, the end screen.
+  if (totalLevel > 0 && index >= totalLevel) {
+    e.log().Info("\"CurrentLevel\" " + std::to_string(index) + " is past the last level (" + std::to_string(totalLevel) +
+                 "); the end screen opens");
+    e.LoadScene("End");
+    return;
+  }
 
   TemplatePtr tpl;
   try {

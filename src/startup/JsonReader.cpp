@@ -39,17 +39,7 @@ Routine JsonReader::DownloadGameData() {
   IsNetAvailable = true;
   log.Info("Download Json success");
   log.Info("Data: " + response.body);
-  const std::string text = DocumentText(response.body, kGameMarker, "DocJson");
-  const std::optional<JsonNode> records = RecordList(text, "per-game");
-  LogRemoteConfigAgain();
-  if (records) {
-    for (size_t i = 0; i < records->Count(); ++i) {
-      const std::optional<Record> record = ReadRecord(*records, i, "per-game");
-      if (!record) continue;
-      log.Info(record->key + "  == " + record->value);
-      ApplyRecord(*record, GameDocumentKeys(), "per-game");
-    }
-  }
+  ReadGameDocument(response.body);
   log.Error("---------------------------");
   StartCoroutine(DownloadCommonGameData());
   // With the menu ad on, the common download makes the hand-over once the picture's address is known.
@@ -77,23 +67,39 @@ Routine JsonReader::DownloadCommonGameData() {
   }
   log.Info("Download Json successF " + settings.MenuAdUrl.value_or("") + " , " + settings.NeedMenuAd.value_or(""));
   log.Info("Data: " + response.body);
-  const std::string text = DocumentText(response.body, kCommonMarker, "CommonJson");
-  const std::optional<JsonNode> records = RecordList(text, "common");
-  // Tested once: the records themselves may change the link.
-  const bool menuAdUrlIsNull = settings.MenuAdUrl == "null";
-  if (records && menuAdUrlIsNull) {
-    for (size_t i = 0; i < records->Count(); ++i) {
-      const std::optional<Record> record = ReadRecord(*records, i, "common");
-      if (!record) continue;
-      log.Info("vall B" + record->key + "  == " + record->value);
-      log.Info(record->key + "  == " + record->value);
-      ApplyRecord(*record, CommonDocumentKeys(), "common");
-    }
-  }
+  ReadCommonDocument(response.body);
   log.Info("Download Json success  " + settings.MenuAdImage.value_or(""));
   if (IsSwitchOn(settings.NeedMenuAd)) {
     LoadMenuAdPicture(*this);
     StartAds(*this);
+  }
+}
+
+void JsonReader::ReadGameDocument(const std::string& body) {
+  const std::string text = DocumentText(body, kGameMarker, "DocJson");
+  const std::optional<JsonNode> records = RecordList(text, "per-game");
+  LogRemoteConfigAgain();
+  if (!records) return;
+  for (size_t i = 0; i < records->Count(); ++i) {
+    const std::optional<Record> record = ReadRecord(*records, i, "per-game");
+    if (!record) continue;
+    engine().log().Info(record->key + "  == " + record->value);
+    ApplyRecord(*record, GameDocumentKeys(), "per-game");
+  }
+}
+
+void JsonReader::ReadCommonDocument(const std::string& body) {
+  const std::string text = DocumentText(body, kCommonMarker, "CommonJson");
+  const std::optional<JsonNode> records = RecordList(text, "common");
+  // Tested once, before the first record: the records themselves may change the link.
+  const bool menuAdUrlIsNull = AdSettings::current.MenuAdUrl == "null";
+  if (!records || !menuAdUrlIsNull) return;
+  for (size_t i = 0; i < records->Count(); ++i) {
+    const std::optional<Record> record = ReadRecord(*records, i, "common");
+    if (!record) continue;
+    engine().log().Info("vall B" + record->key + "  == " + record->value);
+    engine().log().Info(record->key + "  == " + record->value);
+    ApplyRecord(*record, CommonDocumentKeys(), "common");
   }
 }
 

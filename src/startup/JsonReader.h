@@ -31,6 +31,12 @@ class JsonReader : public Component {
 
   // The per-game download, which alone starts the common one. No caller in the game.
   Routine DownloadGameData();
+  // What the per-game download does with the body of a response: the marker test and fallback,
+  // the remote configuration logged again, each record logged and applied.
+  void ReadGameDocument(const std::string& body);
+  // What the common download does with one: the marker test and fallback, and the records logged
+  // and applied only when the menu-ad link holds the text "null".
+  void ReadCommonDocument(const std::string& body);
 
   static void Reflect(TypeBuilder<JsonReader>& t);
 

@@ -1,5 +1,6 @@
 #include "startup/SettingKeys.h"
 
+#include <array>
 #include <optional>
 
 namespace sp {
@@ -7,70 +8,75 @@ namespace {
 
 using S = AdSettings;
 
-constexpr SettingKey Text(const char* key, S::Text S::*member) { return {key, KeyRead::Text, member}; }
-constexpr SettingKey Float(const char* key, float S::*member) { return {key, KeyRead::Float, nullptr, nullptr, member}; }
-constexpr SettingKey kRatenum{"Ratenum", KeyRead::Integer, nullptr, &S::RateAtNum};
-constexpr SettingKey kAddtoAddDelay{"AddtoAddDelay", KeyRead::Cooldown, nullptr, nullptr, &S::MAddDelay};
+// Where a key is read: the remote configuration, the per-game document, the common document.
+enum Source : unsigned { kRemote = 1, kGame = 2, kCommon = 4 };
 
-const SettingKey kRemoteConfig[] = {
-    Text("needMenuAd", &S::NeedMenuAd),
-    Text("needBannerAd", &S::NeedBannerAd),
-    Text("forceOpen", &S::forceOpen),
-    Text("isinSale", &S::isinSale),
-    Text("showads", &S::showads),
-    Text("NeedRate", &S::NeedRate),
-    Text("ProirtyOrder", &S::ProirtyOrder),
-    Text("RewardProirtyOrder", &S::Reward_ProirtyOrder),
-    kRatenum,
-    kAddtoAddDelay,
+struct Entry {
+  SettingKey key;
+  unsigned sources;
+};
+
+constexpr Entry Text(const char* key, S::Text S::*member, unsigned sources) {
+  return {{key, KeyRead::Text, member}, sources};
+}
+constexpr Entry Float(const char* key, float S::*member) {
+  return {{key, KeyRead::Float, nullptr, nullptr, member}, kRemote | kGame};
+}
+
+// Every key, in the per-game document's order of tests. As the keys differ, a name matches at
+// most one, so each source's own order of tests gives the same result.
+constexpr Entry kEntries[] = {
+    Text("needMenuAd", &S::NeedMenuAd, kRemote | kGame),
+    Text("needBannerAd", &S::NeedBannerAd, kRemote | kGame),
+    Text("forceOpen", &S::forceOpen, kRemote | kGame),
+    Text("isinSale", &S::isinSale, kRemote | kGame),
+    Text("infomsg", &S::infomsg, kGame),
+    Text("showads", &S::showads, kRemote | kGame),
+    Text("NeedRate", &S::NeedRate, kRemote | kGame),
+    Text("playbtn", &S::Needplaybtn, kGame),
+    Text("policylink", &S::policylink, kGame),
+    Text("ProirtyOrder", &S::ProirtyOrder, kRemote | kGame),
+    Text("RewardProirtyOrder", &S::Reward_ProirtyOrder, kRemote | kGame),
+    {{"Ratenum", KeyRead::Integer, nullptr, &S::RateAtNum}, kRemote | kGame},
+    {{"AddtoAddDelay", KeyRead::Cooldown, nullptr, nullptr, &S::MAddDelay}, kRemote | kGame},
     Float("AddDelay_lc", &S::AddDelay),
     Float("AddDelay_ls", &S::AddDelay_ls),
     Float("AddDelay_lf", &S::AddDelay_lf),
-    Text("showexternalad", &S::MenuAdUrl),
-    Text("externalimage", &S::MenuAdImage),
-    Text("addtitle", &S::addtitle),
-    Text("admobBanner", &S::admobBanner),
-    Text("unityBanner", &S::unityBanner),
+    Text("showexternalad", &S::MenuAdUrl, kRemote | kGame | kCommon),
+    Text("showexternalad2", &S::MenuAd2Url, kGame | kCommon),
+    Text("externalimage", &S::MenuAdImage, kRemote | kGame | kCommon),
+    Text("addtitle", &S::addtitle, kRemote | kGame | kCommon),
+    Text("admobBanner", &S::admobBanner, kRemote | kGame),
+    Text("unityBanner", &S::unityBanner, kRemote | kGame),
+    Text("ironBanner", &S::ironBanner, kGame),
 };
 
-const SettingKey kGameDocument[] = {
-    Text("needMenuAd", &S::NeedMenuAd),
-    Text("needBannerAd", &S::NeedBannerAd),
-    Text("forceOpen", &S::forceOpen),
-    Text("isinSale", &S::isinSale),
-    Text("infomsg", &S::infomsg),
-    Text("showads", &S::showads),
-    Text("NeedRate", &S::NeedRate),
-    Text("playbtn", &S::Needplaybtn),
-    Text("policylink", &S::policylink),
-    Text("ProirtyOrder", &S::ProirtyOrder),
-    Text("RewardProirtyOrder", &S::Reward_ProirtyOrder),
-    kRatenum,
-    kAddtoAddDelay,
-    Float("AddDelay_lc", &S::AddDelay),
-    Float("AddDelay_ls", &S::AddDelay_ls),
-    Float("AddDelay_lf", &S::AddDelay_lf),
-    Text("showexternalad", &S::MenuAdUrl),
-    Text("showexternalad2", &S::MenuAd2Url),
-    Text("externalimage", &S::MenuAdImage),
-    Text("addtitle", &S::addtitle),
-    Text("admobBanner", &S::admobBanner),
-    Text("unityBanner", &S::unityBanner),
-    Text("ironBanner", &S::ironBanner),
+template <unsigned source>
+constexpr size_t CountOf() {
+  size_t n = 0;
+  for (const Entry& e : kEntries) n += (e.sources & source) != 0;
+  return n;
+}
+
+template <unsigned source>
+struct Table {
+  std::array<SettingKey, CountOf<source>()> keys{};
+  constexpr Table() {
+    size_t i = 0;
+    for (const Entry& e : kEntries)
+      if (e.sources & source) keys[i++] = e.key;
+  }
 };
 
-const SettingKey kCommonDocument[] = {
-    Text("showexternalad", &S::MenuAdUrl),
-    Text("showexternalad2", &S::MenuAd2Url),
-    Text("externalimage", &S::MenuAdImage),
-    Text("addtitle", &S::addtitle),
-};
+constexpr Table<kRemote> kRemoteConfig;
+constexpr Table<kGame> kGameDocument;
+constexpr Table<kCommon> kCommonDocument;
 
 }  // namespace
 
-std::span<const SettingKey> RemoteConfigKeys() { return kRemoteConfig; }
-std::span<const SettingKey> GameDocumentKeys() { return kGameDocument; }
-std::span<const SettingKey> CommonDocumentKeys() { return kCommonDocument; }
+std::span<const SettingKey> RemoteConfigKeys() { return kRemoteConfig.keys; }
+std::span<const SettingKey> GameDocumentKeys() { return kGameDocument.keys; }
+std::span<const SettingKey> CommonDocumentKeys() { return kCommonDocument.keys; }
 
 const SettingKey* FindSettingKey(std::span<const SettingKey> keys, std::string_view name) {
   for (const SettingKey& key : keys)

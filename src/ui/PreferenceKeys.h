@@ -8,4 +8,5 @@ inline constexpr char CurrentLevel[] = "CurrentLevel";  // index of the level to
 inline constexpr char UnlockLevel[] = "UnlockLevel";    // index of the highest level unlocked
 inline constexpr char Sound[] = "Sound";                // sound effects switch: 1 on, 0 off
 inline constexpr char Music[] = "Music";                // music switch: 1 on, 0 off
+inline constexpr char LanguageIndex[] = "LanguageIndex";  // flag shown by the language button, 0..9
 }  // namespace sp::prefkey

@@ -8,6 +8,7 @@
 #include "ads/AdsTypes.h"
 #include "level/GameManager.h"
 #include "level/LevelTypes.h"
+#include "platform/PhoneServices.h"
 #include "platform/android/JavaValue.h"
 #include "ui/GameUiTypes.h"
 
@@ -53,9 +54,10 @@ AdsWorld::~AdsWorld() {
   OrvAds::Reward_InPrority = 0;
 }
 
-Engine& AdsWorld::Open() {
-  world.data.Scenes({{"Ads", std::string("[") + kMediation + (withLevelController_ ? kLevelController : "") + "]"}});
-  return OpenScene("Ads");
+Engine& AdsWorld::Open(bool realDialog) {
+  world.data.Scenes({{"Ads", std::string("[") + kMediation + (withLevelController_ ? kLevelController : "") + "]"},
+                     {"Other", R"([{"name": "Page"}])"}});
+  return OpenScene("Ads", realDialog);
 }
 
 Engine& AdsWorld::OpenShipped(const std::string& scene) {
@@ -66,16 +68,16 @@ Engine& AdsWorld::OpenShipped(const std::string& scene) {
   return OpenScene(scene);
 }
 
-Engine& AdsWorld::OpenScene(const std::string& scene) {
+Engine& AdsWorld::OpenScene(const std::string& scene, bool realDialog) {
   Engine& e = world.Open(scene);
   e.Step();
   HandIn();
+  if (!realDialog) PhoneServices::Of(e).Replace(std::shared_ptr<NativeDialog>(dialogCalls));
   return e;
 }
 
 void AdsWorld::HandIn() {
   ads().networks = networks;
-  ads().nativeDialog = [this](TwoButtonDialog d) { dialogs.push_back(std::move(d)); };
   rewards().showToast = [this](const std::string& text) {
     std::optional<int> coins;
     if (GameManager* g = GameManager::instance.get()) coins = g->currentCoin;

@@ -9,6 +9,7 @@
 #include "ads/AdSettings.h"
 #include "ads/OrvAds.h"
 #include "ads/Resultmanager.h"
+#include "platform/dialog/NativeDialog.h"
 #include "support/TestWorld.h"
 
 namespace sp::adstest {
@@ -35,8 +36,30 @@ class NetworkCalls : public AdNetworks {
   void Reward(const std::string& call, std::function<void()> reward);
 };
 
-// The ad mediation headless: a scene with the controller and the reward handler (and, when asked,
-// a level controller with its coin counter), over a recorder of the adapter, the native dialog
+// A native dialog as the mediation asked for it; the test taps its buttons.
+struct ShownDialog {
+  std::string positiveLabel, negativeLabel, title, message;
+  std::function<void()> onPositive, onNegative;
+};
+
+class DialogCalls : public NativeDialog {
+ public:
+  std::vector<ShownDialog> shown;
+  void SetButtonLabels(const std::string& positive, const std::string& negative) override {
+    positive_ = positive;
+    negative_ = negative;
+  }
+  void Show(const std::string& title, const std::string& message, std::function<void()> onPositive,
+            std::function<void()> onNegative) override {
+    shown.push_back({positive_, negative_, title, message, std::move(onPositive), std::move(onNegative)});
+  }
+
+ private:
+  std::string positive_, negative_;
+};
+
+// The ad mediation headless: a scene "Ads" with the controller and the reward handler (and, when asked,
+// a level controller with its coin counter) and an empty scene "Other", over a recorder of the adapter, the native dialog
 // and the toasts. The process-wide settings and reward index start at their defaults and are put
 // back afterwards.
 class AdsWorld {
@@ -51,12 +74,14 @@ class AdsWorld {
 
   test::TestWorld world;
   std::shared_ptr<NetworkCalls> networks = std::make_shared<NetworkCalls>();
-  std::vector<TwoButtonDialog> dialogs;
+  std::shared_ptr<DialogCalls> dialogCalls = std::make_shared<DialogCalls>();
+  std::vector<ShownDialog>& dialogs = dialogCalls->shown;
   std::vector<Toast> toasts;
   AdSettings& settings = AdSettings::current;
 
-  // Builds the scene and runs its first frame (wake, start), then hands in the recorders.
-  Engine& Open();
+  // Builds the scene and runs its first frame (wake, start), then hands in the recorders; with
+  // `realDialog` the phone's own (sandbox) dialog stays.
+  Engine& Open(bool realDialog = false);
   // A scene of the shipped data, alone in the world's build list, in place of the test's own.
   Engine& OpenShipped(const std::string& scene);
   Engine& engine() { return world.engine(); }
@@ -72,7 +97,7 @@ class AdsWorld {
 
  private:
   void HandIn();
-  Engine& OpenScene(const std::string& scene);
+  Engine& OpenScene(const std::string& scene, bool realDialog = false);
   bool withLevelController_;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ads/AdsWorld.h"
+#include "platform/PhoneServices.h"
 
 namespace sp::adstest {
 namespace {
@@ -188,6 +189,32 @@ TEST(OrvAdsRotation, AShorterOrderFromASecondStartUpNeverSelectsPastItsEnd) {
   EXPECT_EQ(w.networks->calls.size(), 4u) << "an absent order asks no network";
 }
 
+TEST(OrvAdsRotation, AnIndexOutsideTheOrderStartsAgainFromTheFirstEntry) {
+  struct Case {
+    const char* name;
+    Calls order;
+    int32_t index;
+    const char* entry;  // null: no turn
+    int32_t next;
+  };
+  for (const Case& c : {Case{"in range", {"A", "U"}, 1, "U", 0}, Case{"past the end", {"A", "U"}, 5, "A", 1},
+                        Case{"negative", {"A", "U"}, -3, "A", 1}, Case{"empty order", {}, 4, nullptr, 0},
+                        Case{"one entry", {"U"}, 0, "U", 0}}) {
+    SCOPED_TRACE(c.name);
+    int32_t index = c.index;
+    const std::string* entry = TurnOf(c.order, index);
+    if (c.entry) {
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(*entry, c.entry);
+      NextTurn(c.order, index);
+      EXPECT_EQ(index, c.next);
+    } else {
+      EXPECT_EQ(entry, nullptr);
+      EXPECT_EQ(index, 0);
+    }
+  }
+}
+
 TEST(OrvAdsRotation, AJavaErrorIsLoggedAndTheTurnStillPasses) {
   AdsWorld w;
   w.Open();
@@ -262,7 +289,7 @@ TEST(OrvAdsRatePrompt, ComesAtItsCountOnAWonLevelInPlaceOfThatInterstitial) {
   w.Frames(31 * 60);
   w.Opportunity("LC");
   ASSERT_EQ(w.dialogs.size(), 1u);
-  const TwoButtonDialog& d = w.dialogs[0];
+  const ShownDialog& d = w.dialogs[0];
   EXPECT_EQ(d.positiveLabel, "Yes");
   EXPECT_EQ(d.negativeLabel, "No");
   EXPECT_EQ(d.title, "Rate US");
@@ -347,15 +374,20 @@ TEST(OrvAdsRatePrompt, BeforeTheFirstStartUpRatedIsAbsentAndNoPromptComes) {
   EXPECT_TRUE(w.dialogs.empty());
 }
 
-TEST(OrvAdsRatePrompt, WithoutANativeDialogTheDueOpportunityIsLoggedNotCrashed) {
+TEST(OrvAdsRatePrompt, ThePhonesDialogShowsItAndItsAnswerRunsInTheFrame) {
   AdsWorld w;
-  w.Open();
-  w.ads().nativeDialog = nullptr;
+  w.Open(true);
   RateAt(w, 1);
-  InterstitialsOn(w, "A");
+  w.StartAds();
+  PhoneServices::Of(w.engine()).dialogAnswers().Give(DialogAnswer::Yes);
   w.Opportunity("LC");
-  EXPECT_TRUE(w.LoggedError("no native dialog"));
-  EXPECT_TRUE(w.networks->calls.empty()) << "the prompt's turn still takes no interstitial";
+  w.Frames(1);
+  EXPECT_EQ(w.world.TraceOf("dialog"),
+            (std::vector<std::string>{"labels \"Yes\" \"No\"",
+                                      "show \"Rate US\" \"Like this game?, Please rate to support future updates!\" [Yes] [No]",
+                                      "answer yes [Yes]"}));
+  EXPECT_EQ(w.Logged("Yes"), 1);
+  EXPECT_EQ(w.world.TraceOf("url"), std::vector<std::string>{"open market://details?id=com.storypick.game"});
 }
 
 TEST(OrvAdsOpportunities, TwoAnnouncedBeforeTheFirstDecisionBothCountAndSeeTheLatestPage) {
@@ -501,6 +533,35 @@ TEST(OrvAdsAdapter, WithNoAdapterInTheScenesEachRequestIsLoggedAndDropped) {
   EXPECT_TRUE(w.LoggedError("ADManager.Instance is absent; OrvAds dropped RequestAdmobBanner"));
   EXPECT_TRUE(w.LoggedError("ADManager.Instance is absent; OrvAds dropped ShowAdmobInterstitial"));
   EXPECT_TRUE(w.LoggedError("ADManager.Instance is absent; OrvAds dropped ShowUnityInterstitialAd"));
+}
+
+TEST(OrvAds, AKeptControllerKeepsItsCountAndRotationAcrossSceneLoads) {
+  AdsWorld w;
+  w.Open();
+  RateAt(w, 3);
+  InterstitialsOn(w, "A_U");
+  w.engine().DontDestroyOnLoad(w.ads().gameObject());
+  w.Opportunity("LC");
+  w.engine().LoadScene("Other");
+  w.Frames(1);
+  w.Opportunity("LF");
+  EXPECT_EQ(w.networks->calls, (Calls{"admob interstitial", "unity interstitial"})) << "the rotation ran on";
+  w.engine().LoadScene("Other");
+  w.Frames(1);
+  w.Opportunity("LC");
+  EXPECT_EQ(w.dialogs.size(), 1u) << "the third opportunity of the launch, across two loads";
+  EXPECT_EQ(w.settings.ProirtyOrder, "A_U");
+}
+
+TEST(OrvAds, ADecisionPendingWhenItsControllerGoesIsLost) {
+  AdsWorld w;
+  w.Open();
+  InterstitialsOn(w, "A");
+  w.ads().Show_Ad(1.0f, "LC");
+  w.engine().LoadScene("Other");  // the controller was not kept
+  w.Frames(2 * 60);
+  EXPECT_EQ(OrvAds::mee.get(), nullptr);
+  EXPECT_TRUE(w.networks->calls.empty());
 }
 
 TEST(OrvAds, ALaterControllerReplacesThePublishedOneAndTheSettingsStay) {

@@ -114,12 +114,13 @@ TEST(Autoplay, PlaysEveryLevelToTheLastAndKeepsProgressForTheNextRun) {
   EXPECT_GE(Find(next.Lines(), "prefs UnlockLevel is int 2"), 0);
   EXPECT_GE(Find(next.Lines(), "prefs Coin is int 100"), 0);
 
-  const RunResult all = Storypick(std::string("--headless --autoplay --data ") + STORYPICK_DATA_DIR + " --scene Game", "", scratch);
+  // A whole launch, through the loading scene that brings the ad mediation, plays every level cleanly.
+  const RunResult all = Storypick(std::string("--headless --autoplay --data ") + STORYPICK_DATA_DIR, "", scratch);
   ASSERT_EQ(all.exitCode, 0) << all.err;
   const auto lines = all.Lines();
   EXPECT_GE(Find(lines, "scene instantiate level/Level10"), 0);
   EXPECT_GE(Find(lines, "prefs UnlockLevel = 10"), 0);
-  EXPECT_EQ(Find(lines, "log error"), -1) << lines[static_cast<size_t>(std::max(0L, Find(lines, "log error")))];
+  EXPECT_EQ(FirstErrorLine(all), "");
 }
 
 }  // namespace

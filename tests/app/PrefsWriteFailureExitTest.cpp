@@ -40,7 +40,7 @@ TEST(StorypickExecutable, LostPreferenceWriteEndsTheRunWithExit1) {
       ASSERT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     const RunResult run = Storypick(std::string("--headless --script - --data ") + STORYPICK_DATA_DIR +
-                                        " --prefs " + file + " --trace prefs,log",
+                                        " --scene Game --prefs " + file + " --trace prefs,log",
                                     "run 0.1\nprefs Sound\n", scratch);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     EXPECT_NE(run.out.find(c.sound), std::string::npos) << run.out;

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "ads/AdsTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/localisation/Localisation.h"
+#include "support/AdMediation.h"
 #include "ui/GameUiTypes.h"
 
 namespace sp::leveltest {
@@ -22,17 +25,21 @@ GameScene::GameScene(std::string dataDir, uint64_t seed) {
   RegisterPlatformTypes(registry_);
   RegisterGameUiTypes(registry_);
   RegisterLevelTypes(registry_);
+  RegisterAdsTypes(registry_);
 }
 
 GameScene::~GameScene() = default;
 
 Engine& GameScene::Open() {
+  options_.dt = dt;
   engine_ = std::make_unique<Engine>(options_, registry_, prefs);
   engine_->log().AddSink(log);
+  InstallLocalisation(*engine_);
   engine_->trace().SetOutput([this](const std::string& line) {
     trace.push_back(line);
     if (onTrace) onTrace(line);
   });
+  test::KeepAdMediation(*engine_);
   engine_->LoadScene("Game");
   engine_->Step();
   return *engine_;

@@ -25,12 +25,14 @@ class GameScene {
   ~GameScene();
 
   MemoryPreferenceStore prefs;
+  double dt = 1.0 / 60.0;  // the frame step; set before Open
   std::shared_ptr<CaptureLogSink> log = std::make_shared<CaptureLogSink>();
   std::vector<std::string> trace;
   // Called for every trace line as it is written, to look at the game at that instant.
   std::function<void(const std::string&)> onTrace;
 
-  // Builds the engine, loads "Game" and runs its first frame (wake, start, level loaded).
+  // Builds the engine with the data's localisation, loads "Game" and runs its first frame (wake,
+  // start, level loaded).
   Engine& Open();
   Engine& engine() { return *engine_; }
   void Frames(int n);
@@ -55,7 +57,7 @@ class GameScene {
   bool Answer(bool right);
   // Top-level dialog objects of that name now in the scene.
   int Dialogs(const std::string& rootName) const;
-  // Plays until one more such dialog has been spawned (the dialogs do not remove themselves yet).
+  // Plays until one more such dialog has been spawned.
   bool PlayToDialog(const std::string& rootName) {
     const int before = Dialogs(rootName);
     return StepUntil([&] { return Dialogs(rootName) > before; });

@@ -41,24 +41,44 @@ TEST(LevelLoader, LoadsTheStoredLevelsTemplateWhereItWasAuthored) {
   }
 }
 
-// One past the last level (and any other number without a template): logged, nothing played,
-// and the scene keeps running.
-TEST(LevelLoader, ALevelPastTheLastIsLoggedAndNothingPlays) {
-  GameScene s;
-  s.prefs.SetInt(prefkey::CurrentLevel, 10);
-  s.Open();
-  EXPECT_TRUE(s.Logged(LogLevel::Error, "Level template \"level/Level11\" not found (the game has 10 levels)"));
-  EXPECT_EQ(s.levels().levelInstance(), nullptr);
-  EXPECT_EQ(s.game().currentTimelinePlayer.get(), nullptr);
-  s.Frames(300);
-  // What a stray call reaches now is logged, not a crash.
-  s.game().OpenOption();
-  s.game().GoCorrectScene();
-  s.game().OnRevive();
-  s.game().ResetLevel();
-  s.Frames(5);
-  EXPECT_EQ(s.levels().currentSubLevel, 0);
-  EXPECT_TRUE(s.Logged(LogLevel::Error, "no level timeline is loaded"));
+// Every level won: the index one past the last (and any beyond it) has no level, so the end screen
+// opens in its place, as the last victory's next button does; nothing is stored and nothing is
+// logged as an error.
+TEST(LevelLoader, AnIndexPastTheLastOpensTheEndScreen) {
+  for (const int stored : {10, 11, 2147483647}) {
+    SCOPED_TRACE(stored);
+    GameScene s;
+    s.prefs.SetInt(prefkey::CurrentLevel, stored);
+    s.prefs.SetInt(prefkey::UnlockLevel, 10);
+    s.Open();
+    EXPECT_EQ(s.levels().levelInstance(), nullptr);
+    EXPECT_TRUE(s.Logged(LogLevel::Info, "is past the last level (10); the end screen opens"));
+    s.Frames(1);
+    EXPECT_EQ(s.engine().activeSceneName(), "End");
+    EXPECT_EQ(s.TraceCount("scene instantiate level/"), 0);
+    EXPECT_EQ(s.prefs.GetInt(prefkey::CurrentLevel), stored);
+    EXPECT_EQ(s.prefs.GetInt(prefkey::UnlockLevel), 10);
+    EXPECT_FALSE(s.Logged(LogLevel::Error, "")) << ::testing::PrintToString(s.LogTexts());
+  }
+}
+
+// A stored index of another kind, or a negative one, reads as the first level, for the loader and
+// for the victory's unlock alike.
+TEST(LevelLoader, AWrongTypedOrNegativeIndexPlaysTheFirstLevel) {
+  for (const bool text : {true, false}) {
+    SCOPED_TRACE(text ? "text" : "negative");
+    GameScene s;
+    if (text)
+      s.prefs.SetString(prefkey::CurrentLevel, "3");
+    else
+      s.prefs.SetInt(prefkey::CurrentLevel, -4);
+    s.Open();
+    EXPECT_EQ(s.levels().currentLevel, 1);
+    EXPECT_EQ(s.TraceCount("scene instantiate level/Level1 "), 1);
+    s.game().OnVictory();
+    EXPECT_EQ(s.prefs.GetInt(prefkey::UnlockLevel, -1), 1) << "winning the level played unlocks the next";
+    EXPECT_FALSE(s.Logged(LogLevel::Error, ""));
+  }
 }
 
 // The victory dialog's next level: the index after the stored one and a fresh scene "Game", or,
@@ -74,7 +94,7 @@ TEST(LevelLoader, NextLevelStoresTheFollowingIndexOrEndsAfterTheLast) {
   const Case cases[] = {
       {"level index 4 of 10", 4, true, 5, "load Game"},
       {"a replayed early level", 0, true, 1, "load Game"},
-      {"the last level", 9, false, 9, "Scene \"End\""},
+      {"the last level", 9, false, 9, "load End"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,8 +113,7 @@ TEST(LevelLoader, NextLevelStoresTheFollowingIndexOrEndsAfterTheLast) {
       EXPECT_EQ(s.levels().currentLevel, c.storedAfter + 1) << "the new scene plays the next level";
       EXPECT_EQ(s.levels().currentSubLevel, 0);
     } else {
-      // The end screen is not built yet: the request is logged and the level stays.
-      EXPECT_TRUE(s.Logged(LogLevel::Error, c.sceneAsked)) << ::testing::PrintToString(s.LogTexts());
+      EXPECT_EQ(s.TraceCount(std::string("scene ") + c.sceneAsked), 1);
       EXPECT_EQ(s.TraceCount("scene load Game"), loadsBefore);
     }
   }

@@ -33,8 +33,8 @@ class SettingsDocuments : public ::testing::Test {
     if (!common.empty()) w.world.data.Write("resources/CommonJson.txt", common);
   }
   // Opens the scene, starts the per-game download and plays until `done`.
-  void Download(const std::function<bool()>& done) {
-    w.Open();
+  void Download(const std::function<bool()>& done, const DeviceProfile& device = {}) {
+    w.Open(device);
     w.Configure("");
     w.world.Frames(1);
     JsonReader* reader = JsonReader::_instance.get();
@@ -126,6 +126,24 @@ TEST_F(SettingsDocuments, ThePerGameRecordsLogTheRemoteConfigurationAgainFirst) 
                    "info Ratenum  == 3.5", "info addtitle  == D", "error ---------------------------"}));
   EXPECT_EQ(AdSettings::current.RateAtNum, 0);  // "3.5" is no integer: skipped, the next record applied
   EXPECT_EQ(AdSettings::current.addtitle, "D");
+}
+
+TEST_F(SettingsDocuments, NumbersAreReadInTheDeviceCulture) {
+  Serve(R"([[{"mkey": "AddDelay_lc", "mvalues": 2.5}, {"mkey": "AddDelay_lf", "mvalues": "2.5"},
+             {"mkey": "AddtoAddDelay", "mvalues": "1,5"}, {"mkey": "Ratenum", "mvalues": " 3 "},
+             {"mkey": "AddDelay_menu", "mvalues": 0}]])",
+        "");
+  DeviceProfile comma;
+  comma.decimalSeparator = ',';
+  comma.groupSeparator = '.';
+  Download([&] { return Ended(); }, comma);
+  const AdSettings& s = AdSettings::current;
+  EXPECT_EQ(s.AddDelay, 2.5f);
+  EXPECT_EQ(s.AddDelay_lf, 25.0f);
+  EXPECT_EQ(s.MAddDelay, 1.5f);
+  EXPECT_EQ(s.RateAtNum, 3);
+  EXPECT_TRUE(w.LogHas("AddDelay_lc  == 2,5"));
+  EXPECT_EQ(w.HandOvers().front(), "OrvAds.Addtoadddelay 1.5");
 }
 
 TEST_F(SettingsDocuments, APerGameNetworkErrorHandsOverThroughTheMenuAdAndChangesNothing) {

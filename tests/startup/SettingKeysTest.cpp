@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "startup/SettingKeys.h"
 
@@ -80,10 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ironBanner", "ironBanner", "yes_tm", kPoint, O::Unknown, [](auto& s) { return !s.ironBanner; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::vector<std::string> Names(std::span<const SettingKey> keys) {
+  std::vector<std::string> out;
+  for (const SettingKey& k : keys) out.push_back(k.key);
+  return out;
+}
+
 TEST(SettingKeyTables, TheRemoteConfigurationHas18KeysThePerGameDocument23TheCommonDocument4) {
-  EXPECT_EQ(RemoteConfigKeys().size(), 18u);
+  EXPECT_EQ(Names(RemoteConfigKeys()),
+            (std::vector<std::string>{"needMenuAd", "needBannerAd", "forceOpen", "isinSale", "showads", "NeedRate",
+                                      "ProirtyOrder", "RewardProirtyOrder", "Ratenum", "AddtoAddDelay", "AddDelay_lc",
+                                      "AddDelay_ls", "AddDelay_lf", "showexternalad", "externalimage", "addtitle",
+                                      "admobBanner", "unityBanner"}));
   EXPECT_EQ(GameDocumentKeys().size(), 23u);
-  EXPECT_EQ(CommonDocumentKeys().size(), 4u);
+  EXPECT_EQ(Names(CommonDocumentKeys()),
+            (std::vector<std::string>{"showexternalad", "showexternalad2", "externalimage", "addtitle"}));
   AdSettings settings;
   for (const char* key : {"infomsg", "playbtn", "policylink", "showexternalad2", "ironBanner"})
     EXPECT_EQ(ApplySettingKey(GameDocumentKeys(), key, "v", kPoint, settings, {}), KeyOutcome::Applied) << key;

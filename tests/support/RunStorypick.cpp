@@ -32,4 +32,11 @@ RunResult Storypick(const std::string& args, const std::string& script, const Te
   return run;
 }
 
+std::string FirstErrorLine(const RunResult& run) {
+  for (const std::string& line : run.Lines())
+    if (line.find("log error") != std::string::npos && line.find("log error ---------------------------") == std::string::npos)
+      return line;
+  return "";
+}
+
 }  // namespace sp::test

@@ -58,6 +58,11 @@ DeviceProfile DeviceProfile::FromJsonText(const std::string& text, const std::st
     else if (key == "reachability") p.reachability = ParseReachability(Text(j, "reachability", file), file);
     else if (key == "packageIdentifier") p.packageIdentifier = Text(j, "packageIdentifier", file);
     else if (key == "packageQueryError") p.packageQueryError = Text(j, "packageQueryError", file);
+    else if (key == "ads") p.ads = AdSandboxSettings::FromJson(value, file, "$.ads");
+    else if (key == "dialogAnswer") {
+      p.dialogAnswer = DialogAnswerFromJson(value, file, "$.dialogAnswer");
+      p.dialogAnswerGiven = true;
+    }
     else if (key == "installedPackages") {
       if (!value.is_array()) Fail(file, "$.installedPackages", "expected an array of strings");
       for (size_t i = 0; i < value.size(); ++i) {

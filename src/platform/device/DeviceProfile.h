@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/SandboxSettings.h"
+
 namespace sp {
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalNetwork };
@@ -24,6 +26,11 @@ struct DeviceProfile {
   // ("java.lang.SecurityException: ..."), as a locked-down phone does.
   std::string packageQueryError;
   std::string packageIdentifier = "com.storypick.game";
+  // The sandbox ad networks ("ads") and the default answer to a native dialog ("dialogAnswer").
+  AdSandboxSettings ads;
+  std::optional<DialogAnswer> dialogAnswer = DialogAnswer::No;
+  // Whether the profile named "dialogAnswer": where it does not, the console asks the player.
+  bool dialogAnswerGiven = false;
 
   // A profile is a few lines; anything past this is not one.
   static constexpr size_t kMaxProfileBytes = 64 * 1024;

@@ -156,6 +156,15 @@ void ObjectBuilder::ApplyFields() {
     entry.original = p.component;
     entry.fields = ApplyFieldsOf(p);
   }
+  // After every field of the file: a check may look at the objects and components that refer to.
+  for (const auto& p : pending_) {
+    const TypeInfo& info = p.component->type();
+    if (!info.check) continue;
+    current_ = p.node;
+    auto list = At("components");
+    auto item = At(p.index);
+    if (const std::string problem = info.check(*p.component); !problem.empty()) Fail(problem);
+  }
   pending_.clear();
 }
 
@@ -170,10 +179,14 @@ std::vector<const FieldInfo*> ObjectBuilder::ApplyFieldsOf(const PendingFields& 
     auto at = At(key);
     const FieldInfo* field = info.FindField(key);
     if (!field) Fail(info.name + " has no field \"" + key + "\"");
+    if (field->required && value.is_null()) Fail(info.name + " needs \"" + key + "\"; it cannot be null");
     field->decode(*p.component, value, *this);
     // A member written twice in the file was read once; its value is the last one.
     if (std::find(set.begin(), set.end(), field) == set.end()) set.push_back(field);
   }
+  for (const FieldInfo& field : info.fields)
+    if (field.required && std::find(set.begin(), set.end(), &field) == set.end())
+      Fail(info.name + " needs its field \"" + field.name + "\"");
   return set;
 }
 

@@ -21,6 +21,8 @@ struct FieldInfo {
   std::function<void(Component&, const Json&, DecodeContext&)> decode;
   // Copies the field's value from a prototype's component to its copy, references remapped.
   std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
+  // The data must set it, and not to null: a component that lacks it fails to load.
+  bool required = false;
 };
 
 struct MethodInfo {
@@ -39,6 +41,9 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::function<Component*()> published;  // the type's published instance, when it has one
+  // Run on each component of the type once its file is decoded, every field and reference of the
+  // file in place: what is wrong with it ("" when nothing), reported at the component's path.
+  std::function<std::string(const Component&)> check;
 
   const FieldInfo* FindField(const std::string& n) const;
   const MethodInfo* FindMethod(const std::string& n) const;
@@ -99,6 +104,14 @@ class TypeBuilder {
                             }});
     return *this;
   }
+  // A field without which the component cannot do its job: data that leaves it out (or null) is a
+  // load error, caught by the start-up check rather than at play time.
+  template <class V, class Owner>
+  TypeBuilder& Required(const std::string& name, V Owner::*member) {
+    Field(name, member);
+    info_.fields.back().required = true;
+    return *this;
+  }
   template <class Owner>
   TypeBuilder& Method(const std::string& name, void (Owner::*fn)()) {
     info_.methods.push_back({name, ArgKind::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }});
@@ -121,6 +134,12 @@ class TypeBuilder {
     info_.methods.push_back({name, ArgKind::Text, [fn](Component& c, const MethodArg& a) {
                                (static_cast<T&>(c).*fn)(std::get<std::string>(a));
                              }});
+    return *this;
+  }
+  // A check of what the data gave a component beyond each field's own type (see TypeInfo::check).
+  template <class F>
+  TypeBuilder& Check(F fn) {
+    info_.check = [fn](const Component& c) -> std::string { return fn(static_cast<const T&>(c)); };
     return *this;
   }
   // The static field the type publishes its instance in, for the script runner's `call`.

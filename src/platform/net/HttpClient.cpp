@@ -74,8 +74,14 @@ void HttpClient::Send(HttpRequest request, HttpCompletion done) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back({std::move(request), std::move(done)});
+    ++inFlight_;
   }
   wake_.notify_one();
+}
+
+void HttpClient::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return inFlight_ == 0 || stopping_; });
 }
 
 Async<HttpResponse> HttpClient::Get(HttpRequest request) {
@@ -100,12 +106,18 @@ void HttpClient::Run() {
 }
 
 void HttpClient::Hand(Job job, HttpResponse response) {
-  if (!job.done && !observer_.ended) return;
-  mainThread_.Post([ended = observer_.ended, request = std::move(job.request), done = std::move(job.done),
-                    response = std::move(response)]() mutable {
-    if (ended) ended(request, response);
-    if (done) done(std::move(response));
-  });
+  if (job.done || observer_.ended) {
+    mainThread_.Post([ended = observer_.ended, request = std::move(job.request), done = std::move(job.done),
+                      response = std::move(response)]() mutable {
+      if (ended) ended(request, response);
+      if (done) done(std::move(response));
+    });
+  }
+  {
+    std::lock_guard lock(mutex_);
+    --inFlight_;
+  }
+  idle_.notify_all();
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {

@@ -61,6 +61,9 @@ class HttpClient {
   // The same, as an operation a routine can await. Keep the operation, or copy the result
   // (`HttpResponse r = co_await http.Get(...)`): a reference into a temporary operation dangles.
   Async<HttpResponse> Get(HttpRequest request);
+  // Blocks until every request sent so far has ended and its completion is in the queue. Each
+  // request is bounded in time, so the wait is too.
+  void WaitIdle();
   // Set before the first request; the worker reads it for each completion.
   void SetObserver(HttpObserver observer) { observer_ = std::move(observer); }
 
@@ -77,7 +80,9 @@ class HttpClient {
   HttpObserver observer_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<Job> jobs_;
+  int inFlight_ = 0;  // sent, completion not yet posted
   bool stopping_ = false;
   std::atomic<bool> cancel_{false};
   std::thread worker_;

@@ -2,12 +2,18 @@
 
 namespace sp {
 
-Network::Network(Engine& engine) : http_(engine.mainThread()) {
+Network::Network(Engine& engine) : engine_(engine), http_(engine.mainThread()) {
   Trace& trace = engine.trace();
   http_.SetObserver({[&trace](const HttpRequest& r) { trace.Emit("net", "get " + r.url); },
                      [&trace](const HttpRequest& r, const HttpResponse& response) {
                        trace.Emit("net", NetTraceText(r, response));
                      }});
+}
+
+void Network::WaitForResponsesEachFrame() {
+  if (waiting_) return;
+  waiting_ = true;
+  engine_.AddStageSystem(FrameStage::EndOfFrame, "network wait", [this] { http_.WaitIdle(); });
 }
 
 std::string NetTraceText(const HttpRequest& request, const HttpResponse& response) {

@@ -13,9 +13,14 @@ class Network : public EngineService {
   explicit Network(Engine& engine);
   static Network& Of(Engine& engine) { return engine.Service<Network>(); }
   HttpClient& http() { return http_; }
+  // Headless runs: at the end of each frame, wait until every request sent so far has ended, so
+  // that each response lands in the frame after the one that sent it, whatever the network's speed.
+  void WaitForResponsesEachFrame();
 
  private:
+  Engine& engine_;
   HttpClient http_;
+  bool waiting_ = false;
 };
 
 // The trace's text of a finished request: "done <url> status <n> bytes <n>" or

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodecs.h"
+#include "platform/localisation/Localisation.h"
 
 namespace sp {
 namespace {
@@ -221,9 +222,17 @@ void TimelinePlayer::Evaluate() {
     Text* label = track.target.get();
     if (!label) continue;
     const int shown = captionSpans_[i].At(nudged);
-    const std::string& wanted = shown < 0 ? none : track.captions[static_cast<size_t>(shown)].key;
+    const std::string& wanted = shown < 0 ? none : CaptionText(track.captions[static_cast<size_t>(shown)].key);
     if (label->text() != wanted) label->SetText(wanted);
   }
+}
+
+// A caption shows its key's text in the current language; the start-up check has made sure the
+// table holds every caption key, so the key itself shows only in runs without the service.
+const std::string& TimelinePlayer::CaptionText(const std::string& key) const {
+  if (const Localisation* service = engine().localisation())
+    if (const std::string* text = service->Find(key)) return *text;
+  return key;
 }
 
 bool TimelinePlayer::NeedsPrepare() const { return !prepared_ || preparedVersions_ != Versions(); }

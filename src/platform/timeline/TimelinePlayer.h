@@ -95,6 +95,8 @@ class TimelinePlayer : public Component {
   // Redone whenever a list was edited.
   void Prepare();
   bool NeedsPrepare() const;
+  // The text a caption with this key shows.
+  const std::string& CaptionText(const std::string& key) const;
   std::array<uint64_t, 4> Versions() const;
   // The first marker (in time order) at or after `seconds` (after it, when `inclusive` is false).
   size_t CursorAt(double seconds, bool inclusive) const;

@@ -8,7 +8,7 @@ namespace sp::test {
 namespace {
 
 // Every request shows in the trace as `net`: its address when sent, its outcome when it ends.
-TEST(NetworkTrace, EachRequestShowsItsAddressThenItsOutcomeStatusAndSize) {
+TEST(NetworkTraceThread, EachRequestShowsItsAddressThenItsOutcomeStatusAndSize) {
   LocalHttpServer server;
   server.Serve("/doc", {LocalHttpServer::Act::Answer, 200, "hello"});
   server.Serve("/gone", {LocalHttpServer::Act::Answer, 500, "oops"});

@@ -1,0 +1,9 @@
+#include "ui/DontDestroyObj.h"
+
+#include "platform/engine/Engine.h"
+
+namespace sp {
+
+void DontDestroyObj::Start() { engine().DontDestroyOnLoad(gameObject()); }
+
+}  // namespace sp
