@@ -114,7 +114,7 @@ TEST_F(PictureDownload, TheEmptyAddressIsNoAddress) {
   Open();
   LoadNow(std::string(""));
   EXPECT_EQ(s.scene(), "Next");
-  EXPECT_EQ(s.world.TraceOf("net"), (std::vector<std::string>{"image failed (no address) \"no address\""}));
+  EXPECT_EQ(s.world.TraceOf("net"), (std::vector<std::string>{"image (no address) no request"}));
 }
 
 struct Broken {

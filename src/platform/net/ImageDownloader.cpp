@@ -1,17 +1,18 @@
 #include "platform/net/ImageDownloader.h"
 
 #include "platform/net/ImageDecoder.h"
+#include "platform/net/Network.h"
 
 namespace sp {
 
-ImageDownloader::ImageDownloader(Engine& engine) : engine_(engine), http_(engine.mainThread()) {}
+ImageDownloader::ImageDownloader(Engine& engine) : engine_(engine) {}
 
 Async<ImageDownload> ImageDownloader::Download(const std::optional<std::string>& url) {
   Async<ImageDownload> operation;
   if (!url || url->empty()) {
     // Ends like any download, in a later frame, so callers have one road.
     engine_.mainThread().Post([this, operation]() mutable {
-      engine_.trace().Emit("net", "image failed (no address) \"no address\"");
+      engine_.trace().Emit("net", "image (no address) no request");
       ImageDownload none;
       none.noData = true;
       none.error = "no address";
@@ -25,8 +26,9 @@ Async<ImageDownload> ImageDownloader::Download(const std::optional<std::string>&
   request.totalTimeoutSeconds = options.totalTimeoutSeconds;
   request.maxBodyBytes = options.maxBodyBytes;
   request.allowFile = options.allowFile;
-  engine_.trace().Emit("net", "image get " + request.url);
-  http_.Send(std::move(request), [this, address = *url, operation](HttpResponse response) {
+  // The app's one client: the same worker as every other request, and in headless runs the same
+  // wait at the end of each frame, so the picture lands in the frame after the one that asked.
+  Network::Of(engine_).http().Send(std::move(request), [this, address = *url, operation](HttpResponse response) {
     Finish(address, response, operation);
   });
   return operation;
@@ -37,7 +39,6 @@ void ImageDownloader::Finish(const std::string& url, const HttpResponse& respons
   if (response.networkError) {
     result.noData = true;
     result.error = response.error;
-    engine_.trace().Emit("net", "image failed " + url + " \"" + response.error + "\"");
     operation.Complete(std::move(result));
     return;
   }
@@ -46,12 +47,11 @@ void ImageDownloader::Finish(const std::string& url, const HttpResponse& respons
   DecodedImage decoded = DecodeImage(response.body, PictureName(url));
   result.texture = std::move(decoded.texture);
   result.decodeError = std::move(decoded.error);
-  std::string line = "image done " + url + " status " + std::to_string(result.status) + " bytes " + std::to_string(result.bytes);
   if (result.texture)
-    line += " texture " + std::to_string(result.texture->width) + "x" + std::to_string(result.texture->height);
+    engine_.trace().Emit("net", "image " + url + " texture " + std::to_string(result.texture->width) + "x" +
+                                    std::to_string(result.texture->height));
   else
-    line += " no texture \"" + result.decodeError + "\"";
-  engine_.trace().Emit("net", line);
+    engine_.trace().Emit("net", "image " + url + " no texture \"" + result.decodeError + "\"");
   operation.Complete(std::move(result));
 }
 

@@ -33,9 +33,10 @@ struct ImageDownload {
 
 // Downloads pictures by address and decodes them into textures. A download is waited for across
 // frames (`ImageDownload d = co_await ImageDownloader::Of(engine).Download(url)`); its completion
-// runs on the main thread in a later frame. Every request goes to the trace as `net`: "image get
-// <url>" when sent, then "image done <url> status <n> bytes <n> texture <w>x<h>" (or "no texture
-// \"<why>\"") or "image failed <url> \"<why>\"".
+// runs on the main thread in a later frame. The request goes through the app's one HTTP client,
+// which traces it as `net` (address, outcome, status, size); a body that came adds
+// "image <url> texture <w>x<h>" or "image <url> no texture \"<why>\"", and no address
+// "image (no address) no request".
 class ImageDownloader : public EngineService {
  public:
   explicit ImageDownloader(Engine& engine);
@@ -50,7 +51,6 @@ class ImageDownloader : public EngineService {
   void Finish(const std::string& url, const HttpResponse& response, Async<ImageDownload> operation);
 
   Engine& engine_;
-  HttpClient http_;  // last: its worker stops before what its completions reach
 };
 
 // The texture's name for a picture from `url`: the last part of its path ("promo.png"), or the

@@ -57,8 +57,8 @@ TEST_F(ImageDownloads, APictureArrivesInALaterFrameAsATextureAndIsTraced) {
   EXPECT_EQ(d.texture->width, 40);
   EXPECT_EQ(d.texture->height, 20);
   const std::string url = server.Url("/pics/promo.png");
-  EXPECT_EQ(world.TraceOf("net"), (std::vector<std::string>{"image get " + url, "image done " + url + " status 200 bytes " +
-                                                                                   std::to_string(png.size()) + " texture 40x20"}));
+  EXPECT_EQ(world.TraceOf("net"), (std::vector<std::string>{"get " + url, "done " + url + " status 200 bytes " + std::to_string(png.size()),
+                                                            "image " + url + " texture 40x20"}));
 }
 
 struct Road {
@@ -67,8 +67,7 @@ struct Road {
   bool noData;
   long status;
   const char* why;    // a fragment of the error (no data) or of the decode error
-  const char* trace;   // how the net line begins: "image done" or "image failed"
-  const char* detail;  // a fragment of the rest of it
+  const char* trace;  // a fragment of the last net line
 };
 
 void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
@@ -84,24 +83,25 @@ TEST_P(ImageDownloadRoads, EndBoundedWithNoTextureAndSayWhy) {
   EXPECT_EQ(d.status, road.status);
   const std::string& why = road.noData ? d.error : d.decodeError;
   EXPECT_NE(why.find(road.why), std::string::npos) << why;
+  // The request as the client traces it, then, for a body that came, why it gave no texture.
   const auto net = world.TraceOf("net");
-  ASSERT_EQ(net.size(), 2u);
-  EXPECT_EQ(net[0], "image get " + server.Url("/p"));
-  EXPECT_EQ(net[1].rfind(std::string(road.trace) + " " + server.Url("/p") + " ", 0), 0u) << net[1];
-  EXPECT_NE(net[1].find(road.detail), std::string::npos) << net[1];
+  ASSERT_EQ(net.size(), road.noData ? 2u : 3u);
+  EXPECT_EQ(net[0], "get " + server.Url("/p"));
+  EXPECT_EQ(net[1].rfind(std::string(road.noData ? "failed " : "done ") + server.Url("/p") + " ", 0), 0u) << net[1];
+  EXPECT_NE(net.back().find(road.trace), std::string::npos) << net.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ImageDownloadRoads,
     ::testing::Values(
-        Road{"ErrorPage", {Act::Answer, 404, "<h1>Not Found</h1>"}, false, 404, "not a readable", "image done", "status 404 bytes 18 no texture \"not a readable"},
-        Road{"TruncatedPng", {Act::Answer, 200, PngBytes(64, 64).substr(0, 100)}, false, 200, "does not decode", "image done", "no texture"},
-        Road{"HugeInItsHeader", {Act::Answer, 200, PngHeaderOnly(20000, 20000)}, false, 200, "not a readable", "image done", "status 200 bytes 33 no texture"},
-        Road{"EmptyBody", {Act::Answer, 200, ""}, false, 200, "no bytes", "image done", "bytes 0 no texture"},
-        Road{"Hangs", {Act::Hang, 0, ""}, true, 0, "timed out", "image failed", "timed out"},
-        Road{"Resets", {Act::Reset, 0, ""}, true, 0, "", "image failed", "\""},
-        Road{"SendsForEver", {Act::Endless, 0, ""}, true, 0, "body exceeds", "image failed", "body exceeds"},
-        Road{"MoreThanTheBound", {Act::Answer, 200, std::string(64 * 1024 + 1, 'x')}, true, 0, "body exceeds", "image failed", "body exceeds"}),
+        Road{"ErrorPage", {Act::Answer, 404, "<h1>Not Found</h1>"}, false, 404, "not a readable", "no texture \"not a readable"},
+        Road{"TruncatedPng", {Act::Answer, 200, PngBytes(64, 64).substr(0, 100)}, false, 200, "does not decode", "no texture \"the picture does not decode"},
+        Road{"HugeInItsHeader", {Act::Answer, 200, PngHeaderOnly(20000, 20000)}, false, 200, "not a readable", "no texture"},
+        Road{"EmptyBody", {Act::Answer, 200, ""}, false, 200, "no bytes", "no texture \"no bytes\""},
+        Road{"Hangs", {Act::Hang, 0, ""}, true, 0, "timed out", "timed out"},
+        Road{"Resets", {Act::Reset, 0, ""}, true, 0, "", "failed"},
+        Road{"SendsForEver", {Act::Endless, 0, ""}, true, 0, "body exceeds", "body exceeds"},
+        Road{"MoreThanTheBound", {Act::Answer, 200, std::string(64 * 1024 + 1, 'x')}, true, 0, "body exceeds", "body exceeds"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageDownloads, NoAddressSendsNothingAndEndsInTheNextFrameHavingBroughtNothing) {
@@ -113,7 +113,7 @@ TEST_F(ImageDownloads, NoAddressSendsNothingAndEndsInTheNextFrameHavingBroughtNo
     ASSERT_TRUE(op.done());
     EXPECT_TRUE(op.value().noData);
     EXPECT_EQ(op.value().error, "no address");
-    EXPECT_EQ(world.TraceOf("net"), (std::vector<std::string>{"image failed (no address) \"no address\""}));
+    EXPECT_EQ(world.TraceOf("net"), (std::vector<std::string>{"image (no address) no request"}));
   }
 }
 
