@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "DataFileEntry.h"
+#include "PictureDecodeEntry.h"
 #include "ScriptParseEntry.h"
 #include "ScriptRunEntry.h"
 #include "SettingsDocumentEntry.h"

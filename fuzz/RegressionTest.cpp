@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DataFileEntry.h"
+#include "PictureDecodeEntry.h"
 #include "ScriptParseEntry.h"
 #include "ScriptRunEntry.h"
 #include "SettingsDocumentEntry.h"
@@ -30,6 +31,7 @@ const std::map<std::string, Entry>& Entries() {
       {"script_parse", ParseScriptText},
       {"script_run", RunScriptText},
       {"settings_document", ReadSettingsDocument},
+      {"picture_decode", DecodePictureBytes},
   };
   return entries;
 }

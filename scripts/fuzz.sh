@@ -8,11 +8,12 @@ set -uo pipefail
 mode=${1:-test}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-targets=(data_file script_parse script_run settings_document)
+targets=(data_file script_parse script_run settings_document picture_decode)
 declare -A dict=([data_file]=data_file.dict [script_parse]=script.dict [script_run]=script.dict
-                [settings_document]=settings_document.dict)
+                [settings_document]=settings_document.dict [picture_decode]=picture.dict)
 # Fixed runs for `make test`: about two minutes each on one core, side by side.
-declare -A runs=([data_file]=20000 [script_parse]=300000 [script_run]=10000 [settings_document]=200000)
+declare -A runs=([data_file]=20000 [script_parse]=300000 [script_run]=10000 [settings_document]=200000
+                [picture_decode]=3000000)
 seconds=${FUZZ_SECONDS:-600}
 
 case "$mode" in
@@ -30,8 +31,14 @@ mkdir -p "$seeds/data_file" "$seeds/script" "$seeds/settings" "$build/logs"
 (cd "$root/data" && find . -name '*.json' | while read -r f; do cp "$f" "$seeds/data_file/$(echo "${f#./}" | tr / _)"; done)
 cp "$root"/examples/*.txt "$seeds/script/"
 cp "$root"/data/resources/DocJson.txt "$root"/data/resources/CommonJson.txt "$root"/data/remote-config.json "$seeds/settings/"
+# The picture target starts from the pictures in fuzz/corpus/picture/ alone.
 seed_dirs() {
-  case "$1" in data_file) echo "$seeds/data_file" ;; settings_document) echo "$seeds/settings" ;; *) echo "$seeds/script" ;; esac
+  case "$1" in
+    data_file) echo "$seeds/data_file" ;;
+    settings_document) echo "$seeds/settings" ;;
+    picture_decode) ;;
+    *) echo "$seeds/script" ;;
+  esac
   [ -d "$root/fuzz/corpus/${1%%_*}" ] && echo "$root/fuzz/corpus/${1%%_*}"
 }
 

@@ -3,6 +3,7 @@
 #include "ads/AdsTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
+#include "promotion/PromotionTypes.h"
 #include "startup/StartupTypes.h"
 #include "ui/GameUiTypes.h"
 
@@ -14,6 +15,7 @@ TypeRegistry MakeGameRegistry() {
   RegisterGameUiTypes(registry);
   RegisterLevelTypes(registry);
   RegisterAdsTypes(registry);
+  RegisterPromotionTypes(registry);
   RegisterStartupTypes(registry);
   return registry;
 }

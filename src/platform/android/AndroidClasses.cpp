@@ -33,8 +33,30 @@ JavaObjectRef MakeString(std::string text) {
   });
 }
 
-JavaObjectRef MakeActivity(const Runtime& runtime) {
+JavaObjectRef MakeIntent(std::string package) {
+  return std::make_shared<JavaObject>("android.content.Intent", std::map<std::string, JavaObject::Method>{
+      {"getPackage", [package](const JavaArgs&) -> JavaValue { return package; }},
+  });
+}
+
+// getLaunchIntentForPackage(String): an intent for a launchable package, null for any other.
+JavaObjectRef MakePackageManager(std::shared_ptr<const EmulatedPackages> packages) {
+  return std::make_shared<JavaObject>("android.content.pm.PackageManager", std::map<std::string, JavaObject::Method>{
+      {"getLaunchIntentForPackage",
+       [packages](const JavaArgs& args) -> JavaValue {
+         ExpectArgs(args, 1, "PackageManager.getLaunchIntentForPackage");
+         const std::string package = TextOf(args[0], "PackageManager.getLaunchIntentForPackage(packageName)");
+         if (!packages->queryError.empty()) throw JavaException(packages->queryError);
+         for (const auto& p : packages->launchable)
+           if (p == package) return MakeIntent(package);
+         return JavaObjectRef();
+       }},
+  });
+}
+
+JavaObjectRef MakeActivity(const Runtime& runtime, EmulatedPackages packages) {
   auto context = std::make_shared<JavaObject>("android.app.Application", std::map<std::string, JavaObject::Method>{});
+  auto packageManager = MakePackageManager(std::make_shared<const EmulatedPackages>(std::move(packages)));
   return std::make_shared<JavaObject>("android.app.Activity", std::map<std::string, JavaObject::Method>{
       {"runOnUiThread",
        [runtime](const JavaArgs& args) -> JavaValue {
@@ -45,6 +67,7 @@ JavaObjectRef MakeActivity(const Runtime& runtime) {
          return {};
        }},
       {"getApplicationContext", [context](const JavaArgs&) -> JavaValue { return JavaObjectRef(context); }},
+      {"getPackageManager", [packageManager](const JavaArgs&) -> JavaValue { return packageManager; }},
   });
 }
 
@@ -62,10 +85,11 @@ constexpr int kLengthShort = 0;
 
 }  // namespace
 
-std::vector<std::shared_ptr<const JavaClassDefinition>> EmulatedAndroidClasses(std::weak_ptr<AndroidRuntime> runtime) {
+std::vector<std::shared_ptr<const JavaClassDefinition>> EmulatedAndroidClasses(std::weak_ptr<AndroidRuntime> runtime,
+                                                                               EmulatedPackages packages) {
   auto player = std::make_shared<JavaClassDefinition>();
   player->name = kAndroidPlayerClass;
-  player->staticFields["currentActivity"] = MakeActivity(runtime);
+  player->staticFields["currentActivity"] = MakeActivity(runtime, std::move(packages));
 
   auto string = std::make_shared<JavaClassDefinition>();
   string->name = "java.lang.String";

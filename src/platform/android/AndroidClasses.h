@@ -19,8 +19,16 @@ class AndroidRuntime {
 // The player class whose static `currentActivity` is the running activity.
 inline constexpr const char* kAndroidPlayerClass = "com.storypick.engine.AndroidPlayer";
 
+// The apps on the emulated device, for its package manager.
+struct EmulatedPackages {
+  std::vector<std::string> launchable;  // packages that have a launch intent
+  std::string queryError;               // when set, the launch-intent query throws with this message
+};
+
 // The classes of the emulated device: the player, java.lang.String and android.widget.Toast.
-// Objects reach the runtime weakly: once the device is gone, a call on them throws.
-std::vector<std::shared_ptr<const JavaClassDefinition>> EmulatedAndroidClasses(std::weak_ptr<AndroidRuntime> runtime);
+// The activity's package manager answers from `packages`. Objects reach the runtime weakly: once
+// the device is gone, a call on them throws.
+std::vector<std::shared_ptr<const JavaClassDefinition>> EmulatedAndroidClasses(std::weak_ptr<AndroidRuntime> runtime,
+                                                                               EmulatedPackages packages = {});
 
 }  // namespace sp

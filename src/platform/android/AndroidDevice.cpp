@@ -44,7 +44,8 @@ class AndroidDevice::Runtime : public AndroidRuntime {
 AndroidDevice::AndroidDevice(Engine& engine)
     : engine_(engine), isAndroid_(engine.device().platform == "android"), runtime_(std::make_shared<Runtime>()) {
   if (!isAndroid_) return;
-  for (auto& c : EmulatedAndroidClasses(runtime_)) classes_.emplace(c->name, c);
+  EmulatedPackages packages{engine.device().installedPackages, engine.device().packageQueryError};
+  for (auto& c : EmulatedAndroidClasses(runtime_, std::move(packages))) classes_.emplace(c->name, c);
 }
 
 AndroidDevice::~AndroidDevice() {

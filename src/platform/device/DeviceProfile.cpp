@@ -31,6 +31,15 @@ Reachability ParseReachability(const std::string& s, const std::string& file) {
 }
 }  // namespace
 
+const char* ReachabilityName(Reachability reachability) {
+  switch (reachability) {
+    case Reachability::NotReachable: return "NotReachable";
+    case Reachability::ViaCarrier: return "ReachableViaCarrierDataNetwork";
+    case Reachability::ViaLocalNetwork: return "ReachableViaLocalAreaNetwork";
+  }
+  return "NotReachable";
+}
+
 DeviceProfile DeviceProfile::FromJsonText(const std::string& text, const std::string& file) {
   if (text.size() > kMaxProfileBytes) Fail(file, "$", "larger than the bound of " + std::to_string(kMaxProfileBytes) + " bytes");
   json j;
@@ -48,6 +57,7 @@ DeviceProfile DeviceProfile::FromJsonText(const std::string& text, const std::st
     else if (key == "groupSeparator") p.groupSeparator = Separator(j, "groupSeparator", file);
     else if (key == "reachability") p.reachability = ParseReachability(Text(j, "reachability", file), file);
     else if (key == "packageIdentifier") p.packageIdentifier = Text(j, "packageIdentifier", file);
+    else if (key == "packageQueryError") p.packageQueryError = Text(j, "packageQueryError", file);
     else if (key == "ads") p.ads = AdSandboxSettings::FromJson(value, file, "$.ads");
     else if (key == "dialogAnswer") {
       p.dialogAnswer = DialogAnswerFromJson(value, file, "$.dialogAnswer");

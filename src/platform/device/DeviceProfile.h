@@ -9,6 +9,10 @@ namespace sp {
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalNetwork };
 
+// "NotReachable", "ReachableViaCarrierDataNetwork" or "ReachableViaLocalAreaNetwork".
+const char* ReachabilityName(Reachability reachability);
+inline bool IsReachable(Reachability reachability) { return reachability != Reachability::NotReachable; }
+
 // The phone the game believes it runs on: loaded from a JSON profile, the same for every run that
 // names the same file.
 struct DeviceProfile {
@@ -17,7 +21,10 @@ struct DeviceProfile {
   char decimalSeparator = '.';
   char groupSeparator = ',';
   Reachability reachability = Reachability::ViaLocalNetwork;
-  std::vector<std::string> installedPackages;
+  std::vector<std::string> installedPackages;  // the apps that can be launched
+  // When set, the package manager's launch-intent query throws a Java exception with this message
+  // ("java.lang.SecurityException: ..."), as a locked-down phone does.
+  std::string packageQueryError;
   std::string packageIdentifier = "com.storypick.game";
   // The sandbox ad networks ("ads") and the default answer to a native dialog ("dialogAnswer").
   AdSandboxSettings ads;
