@@ -4,6 +4,8 @@
 #include "ads/OrvAds.h"
 #include "platform/device/Culture.h"
 #include "platform/engine/Engine.h"
+#include "promotion/GamePromotion.h"
+#include "promotion/LoadImageData.h"
 
 namespace sp {
 namespace {
@@ -33,10 +35,15 @@ void StartAds(Component& caller) {
 }
 
 void LoadMenuAdPicture(Component& caller) {
-  TraceHandOver(caller, "LoadImageData.LoadImageNow \"" + AdSettings::current.MenuAdImage.value_or("") + "\"");
+  const AdSettings& settings = AdSettings::current;
+  TraceHandOver(caller, "LoadImageData.LoadImageNow \"" + settings.MenuAdImage.value_or("") + "\"");
+  With(caller, LoadImageData::mee, [&](LoadImageData& download) { download.LoadImageNow(settings.MenuAdImage, settings.MenuAd_Image); });
 }
 
-void ShowMenuAd(Component& caller) { TraceHandOver(caller, "GamePromotion.ShowMenuAd"); }
+void ShowMenuAd(Component& caller) {
+  TraceHandOver(caller, "GamePromotion.ShowMenuAd");
+  With(caller, GamePromotion::mee, [](GamePromotion& promotion) { promotion.ShowMenuAd(); });
+}
 
 void MoveToNextScene(Component& caller) {
   HideStartupLogo(caller);

@@ -15,9 +15,9 @@ void SetRemainingCooldown(Component& caller, float seconds);
 void HideStartupLogo(Component& caller);
 // OrvAds.mee->StartIntilizeAds().
 void StartAds(Component& caller);
-// LoadImageData.mee->LoadImageNow(MenuAdImage, MenuAd_Image).        [wired at merge]
+// LoadImageData.mee->LoadImageNow(MenuAdImage, MenuAd_Image).
 void LoadMenuAdPicture(Component& caller);
-// GamePromotion.mee->ShowMenuAd().                                   [wired at merge]
+// GamePromotion.mee->ShowMenuAd().
 void ShowMenuAd(Component& caller);
 // Hides the logo and loads the scene of build index 1 (what GamePromotion.CallNextScene does).
 void MoveToNextScene(Component& caller);

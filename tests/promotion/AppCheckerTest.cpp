@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/android/JavaValue.h"
 #include "platform/engine/Engine.h"
 #include "promotion/AppChecker.h"
 #include "promotion/InstallCheckKeys.h"
 #include "promotion/PromotionTypes.h"
+#include "support/ShippedData.h"
 #include "support/TestWorld.h"
 
 namespace sp::test {
@@ -16,20 +15,13 @@ namespace {
 
 const std::string kGame = "com.tavorin.velmordash3";
 
-std::string ShippedObject() {
-  std::ifstream in(std::string(STORYPICK_DATA_DIR) + "/resources/promotion/InstallCheck.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class InstallCheck : public ::testing::Test {
  protected:
   InstallCheck() : world(RegisterPromotionTypes) {}
 
   AppChecker& Open() {
     // The shipped object, as the scene that carries it holds it.
-    world.data.Scenes({{"Promo", "[" + ShippedObject() + "]"}});
+    world.data.Scenes({{"Promo", "[" + test::ShippedObject("Loading", "AppChecker") + "]"}});
     world.Open("Promo");
     world.Frames(1);
     auto found = world.engine().FindObjectsOfType<AppChecker>();

@@ -1,23 +1,15 @@
 #include "promotion/MenuAdScene.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "ads/AdsTypes.h"
 #include "promotion/PromotionTypes.h"
 #include "startup/JsonReader.h"
+#include "support/ShippedData.h"
 
 namespace sp::promotest {
 namespace {
-
-std::string ShippedSnippet() {
-  std::ifstream in(std::string(STORYPICK_DATA_DIR) + "/resources/promotion/MenuAdPanel.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void RegisterTypes(TypeRegistry& registry) {
   RegisterAdsTypes(registry);
@@ -40,7 +32,7 @@ void MenuAdScene::Open() {
   world.data.Scenes({{"Loading", R"([
       {"name": "Canvas", "children": [
         {"name": "Logo", "id": "logo", "components": [{"type": "Text", "text": "storypick"}]},
-        )" + ShippedSnippet() + R"(]},
+        )" + test::ShippedObject("Loading", "Canvas/MenuAd") + R"(]},
       {"name": "OrvAds", "components": [{"type": "OrvAds", "logo": {"ref": "logo"}}]}])"},
                      {"Next", "[]"}});
   world.Open("Loading");

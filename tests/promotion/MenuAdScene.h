@@ -12,7 +12,7 @@
 
 namespace sp::promotest {
 
-// A loading scene made of the shipped menu-ad snippet (data/resources/promotion/MenuAdPanel.json),
+// A loading scene made of the shipped menu ad (the object "Canvas/MenuAd" of the scene "Loading"),
 // the start-up logo and the ad controller, with the scene "Next" at build index 1. The ad settings
 // and the reader's flag start at their launch values.
 class MenuAdScene {

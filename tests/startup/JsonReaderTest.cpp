@@ -48,6 +48,9 @@ class SettingsDocuments : public ::testing::Test {
   StartupWorld w;
 };
 
+// These scenes hold no picture download: the hand-over to it is logged and skipped.
+const std::string kNoDownloader = "error LoadImageData.mee is absent; JsonReader skipped the call";
+
 TEST_F(SettingsDocuments, BothDocumentsWithTheirMarkersAndTheMenuAdOnHandOverFromTheCommonDownload) {
   Serve(kGameDoc, kCommonDoc);
   Download([&] { return w.LogHas("Download Json success  "); });
@@ -61,7 +64,7 @@ TEST_F(SettingsDocuments, BothDocumentsWithTheirMarkersAndTheMenuAdOnHandOverFro
                    "info vall Bshowexternalad  == market://details?id=a.b",
                    "info showexternalad  == market://details?id=a.b", "info vall Baddtitle  == Title",
                    "info addtitle  == Title", "info vall BneedMenuAd  == no", "info needMenuAd  == no",
-                   "info Download Json success  http://pic"}));
+                   "info Download Json success  http://pic", kNoDownloader}));
   const AdSettings& s = AdSettings::current;
   EXPECT_EQ(s.RateAtNum, 3);
   EXPECT_EQ(s.MenuAdUrl, "market://details?id=a.b");
@@ -82,7 +85,7 @@ TEST_F(SettingsDocuments, AnyOtherLinkThanTheTextNullLeavesTheCommonDocumentUnap
     Download([&] { return w.LogHas("Download Json success  "); });
     EXPECT_EQ(w.LogFrom("Download Json successF"),
               (Lines{std::string("info Download Json successF ") + link + " , yes",
-                     std::string("info Data: ") + kCommonDoc, "info Download Json success  "}));
+                     std::string("info Data: ") + kCommonDoc, "info Download Json success  ", kNoDownloader}));
     EXPECT_EQ(AdSettings::current.MenuAdUrl, link);
     EXPECT_FALSE(AdSettings::current.addtitle);
   }
