@@ -26,13 +26,20 @@ void Answer(ScriptRunner& runner, bool right) {
   runner.Press(kAnswerTarget[button]);
 }
 
+// The level's story stands still: at a question or at its end. While it plays there is nothing to
+// answer or press, which spares a look for the dialogs in every frame of the story.
+bool StoryPaused() {
+  const GameManager* game = GameManager::instance.get();
+  const TimelinePlayer* timeline = game ? game->currentTimelinePlayer.get() : nullptr;
+  return timeline && timeline->paused();
+}
+
 // A question waits: the option panel is shown and the level's timeline paused on it.
 bool Asking() {
   GameManager* game = GameManager::instance.get();
   if (!game) return false;
   const OptionController* panel = game->optionController.get();
-  const TimelinePlayer* timeline = game->currentTimelinePlayer.get();
-  return panel && panel->gameObject().activeInHierarchy() && timeline && timeline->paused();
+  return panel && panel->gameObject().activeInHierarchy() && StoryPaused();
 }
 
 // The victory dialog standing in the scene, or null.
@@ -81,8 +88,10 @@ void Autoplay(ScriptRunner& runner, int levels) {
     VictoryDialog* victory = nullptr;
     const bool ended = runner.RunUntil(
         [&] {
+          if (atEnd()) return true;
+          if (!StoryPaused()) return false;
           victory = OpenVictoryDialog(engine);
-          return victory || Asking() || atEnd();
+          return victory || Asking();
         },
         kMaxSecondsPerLevel);
     if (!ended) throw CommandFailed("autoplay: the level neither asked nor ended within 600 s");

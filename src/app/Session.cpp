@@ -59,7 +59,7 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
     s->engine_->AddTemplateCheck("level/", CheckLevelTemplate);
     s->engine_->AddTemplateCheck("dialogs/", CheckDialogTemplate);
     s->engine_->ValidateData();
-    InstallLocalisation(*s->engine_, textkey::All());
+    InstallLocalisation(*s->engine_, textkey::All(), TemplateSource::LoadedTemplates);
   } catch (const DataError& e) {
     throw StartupError(e.what());
   }
