@@ -124,3 +124,40 @@ TEST(Autoplay, PlaysEveryLevelToTheLastAndKeepsProgressForTheNextRun) {
 
 }  // namespace
 }  // namespace sp::test
+
+namespace sp::test {
+namespace {
+
+int CountOf(const std::vector<std::string>& lines, const std::string& fragment) {
+  int n = 0;
+  for (const auto& l : lines) n += l.find(fragment) != std::string::npos;
+  return n;
+}
+
+// Autoplay goes the player's road: Play on the home screen, then each victory dialog's next button
+// once it can be tapped, and the last one into the end screen.
+TEST(Autoplay, FromHomePressesPlayAndEachNextButtonIntoTheEndScreen) {
+  TempDataDir scratch;
+  const std::string args = std::string("--headless --data ") + STORYPICK_DATA_DIR + " --autoplay";
+  const RunResult all = Storypick(args, "", scratch);
+  ASSERT_EQ(all.exitCode, 0) << all.err;
+  const auto lines = all.Lines();
+  const long play = Find(lines, "input tap Canvas/MainMenu/PlayButton");
+  ASSERT_GE(play, 0);
+  EXPECT_EQ(CountOf(lines, "input tap VictoryDialog/BtnNext"), 10);
+  EXPECT_EQ(CountOf(lines, "refused"), 0) << "no tap before the buttons appear";
+  const long end = Find(lines, "scene load End");
+  ASSERT_GE(end, 0);
+  EXPECT_NE(lines[static_cast<size_t>(end - 1)].find("call VictoryDialog.OnBtnNextLevelClick"), std::string::npos);
+  EXPECT_EQ(Find(lines, "prefs CurrentLevel = 10"), -1) << "the last next button stores nothing";
+
+  const RunResult three = Storypick(args + " 3", "", scratch);
+  ASSERT_EQ(three.exitCode, 0) << three.err;
+  const auto some = three.Lines();
+  EXPECT_EQ(CountOf(some, "input tap VictoryDialog/BtnNext"), 2) << "the third win ends the run";
+  EXPECT_GE(Find(some, "scene instantiate level/Level3"), 0);
+  EXPECT_EQ(Find(some, "scene instantiate level/Level4"), -1);
+}
+
+}  // namespace
+}  // namespace sp::test
