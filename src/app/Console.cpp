@@ -8,13 +8,18 @@
 #include "app/LevelCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
+#include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace sp {
 namespace {
-// After each command the game plays on until what the player can tap changes (a question opens,
-// a panel closes), or for this long at most.
+// After a tap the game plays on until what the player can tap has changed and something can be
+// tapped again (a question opens after an answer, a menu panel opens or closes), or until the
+// screen has stood still with something to tap for a moment (a switch flipped on a menu: no story
+// plays), or for kSettleSeconds at most. The moment covers a scene that a tap asked for, which
+// opens in the next frame.
+constexpr double kStillSeconds = 0.1;
 constexpr double kSettleSeconds = 10;
 
 std::vector<const Button*> TappableButtons(Engine& engine) {
@@ -23,6 +28,31 @@ std::vector<const Button*> TappableButtons(Engine& engine) {
     if (auto* b = dynamic_cast<Button*>(&c); b && b->Tappable()) found.push_back(b);
   });
   return found;
+}
+
+// A story plays: some timeline runs, and the game moves on without the player.
+bool StoryPlays(Engine& engine) {
+  for (const TimelinePlayer* timeline : engine.FindObjectsOfType<TimelinePlayer>())
+    if (timeline->playing()) return true;
+  return false;
+}
+
+bool Taps(const ScriptCommand& c) { return c.verb == "press" || c.verb == "tap" || c.verb == "answer" || c.verb == "call"; }
+
+void Settle(ScriptRunner& runner, const std::vector<const Button*>& before) {
+  bool changed = false;
+  double stillFor = 0;
+  const bool settled = runner.RunUntil(
+      [&] {
+        Engine& engine = runner.engine();
+        const auto now = TappableButtons(engine);
+        changed = changed || now != before;
+        stillFor = StoryPlays(engine) ? 0 : stillFor + engine.dt();
+        return !now.empty() && (changed || stillFor > kStillSeconds);
+      },
+      kSettleSeconds);
+  // One frame more: what has just appeared starts then, and a dialog or panel sets its labels.
+  if (settled) runner.RunFrames(1);
 }
 
 const char* kHelp =
@@ -66,10 +96,10 @@ int RunConsole(const CommandLine& cl) {
     return 2;
   }
   Engine& engine = session->engine();
-  // The log goes to a file beside the preferences; taps (refused ones with their reason) and the
-  // addresses the game opens, to the screen (--trace shows more).
+  // The log goes to a file beside the preferences; taps (refused ones with their reason), toasts and
+  // the addresses the game opens, to the screen (--trace shows more).
   engine.log().AddSink(std::make_shared<FileLogSink>(LogPathBeside(cl.prefsFile.value_or(DefaultPrefsPath()))));
-  engine.trace().SetFilter(cl.traceCategories.empty() ? std::set<std::string>{"input", "url"} : cl.traceCategories);
+  engine.trace().SetFilter(cl.traceCategories.empty() ? std::set<std::string>{"input", "toast", "url"} : cl.traceCategories);
   engine.trace().SetOutput([](const std::string& line) { std::cout << line << '\n'; });
   // Real time: each frame waits for its moment, at the game's frame-rate cap when it sets one.
   auto next = std::chrono::steady_clock::now();
@@ -83,10 +113,8 @@ int RunConsole(const CommandLine& cl) {
   AddLevelCommands(runner);
   std::cout << kHelp;
   int number = 0;
+  Settle(runner, {});  // the first scene opens
   for (;;) {
-    next = std::chrono::steady_clock::now();
-    const auto before = TappableButtons(engine);
-    runner.RunUntil([&] { return TappableButtons(engine) != before; }, kSettleSeconds);
     PrintScreen(engine, std::cout);
     std::cout << "> " << std::flush;
     std::string line;
@@ -96,7 +124,12 @@ int RunConsole(const CommandLine& cl) {
       continue;
     }
     try {
-      if (auto c = ParseScriptLine(line, ++number)) runner.Execute(*c);
+      if (auto c = ParseScriptLine(line, ++number)) {
+        next = std::chrono::steady_clock::now();
+        const auto before = TappableButtons(engine);
+        runner.Execute(*c);
+        if (Taps(*c)) Settle(runner, before);
+      }
     } catch (const std::exception& e) {
       std::cout << e.what() << "\n";
     }
