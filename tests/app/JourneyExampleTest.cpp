@@ -1,37 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/RunStorypick.h"
 
 namespace sp::test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // examples/journey.txt through the executable, from the first scene: the grid, the three dialogs,
 // the settings, every level and the end screen's fresh start, pressed as a player presses them.
 class JourneyScript : public ::testing::Test {
  protected:
   void SetUp() override {
-    run = Storypick(kArgs, ReadFile(std::string(STORYPICK_EXAMPLES_DIR) + "/journey.txt"), scratch);
+    run = Storypick(kArgs, ReadExample("journey.txt"), scratch);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     lines = run.Lines();
   }
-  // The first line holding `fragment` at or after `from`, or -1.
-  long Find(const std::string& fragment, long from = 0) const {
-    for (size_t i = static_cast<size_t>(std::max(0L, from)); i < lines.size(); ++i)
-      if (lines[i].find(fragment) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
-  // The time of line i ("t=3.700 f=222 ..." -> 3.7).
-  double TimeOf(long i) const { return std::stod(lines[static_cast<size_t>(i)].substr(2)); }
+  long Find(const std::string& fragment, long from = 0) const { return FindLine(lines, fragment, from); }
+  double TimeOf(long i) const { return TimeOfLine(lines[static_cast<size_t>(i)]); }
 
   const std::string kArgs = std::string("--headless --script - --data ") + STORYPICK_DATA_DIR;
   TempDataDir scratch;
@@ -145,7 +129,7 @@ TEST_F(JourneyScript, TheDialogsKeepTheirTimes) {
 }
 
 TEST_F(JourneyScript, TheSameScriptGivesTheSameTrace) {
-  const RunResult again = Storypick(kArgs, ReadFile(std::string(STORYPICK_EXAMPLES_DIR) + "/journey.txt"), scratch);
+  const RunResult again = Storypick(kArgs, ReadExample("journey.txt"), scratch);
   EXPECT_EQ(again.exitCode, 0);
   EXPECT_EQ(again.out, run.out);
 }
