@@ -46,5 +46,15 @@ TEST_F(Console, ShowsTheEndScreenAfterTheLastLevelAndItsFreshStart) {
   EXPECT_NE(run.out.find("  Canvas/MainMenu/CurrentLevelText: Level 1\n", fresh), std::string::npos);
 }
 
+// Level play in real time: about four seconds to the continue offer.
+TEST_F(Console, ShowsTheContinueOfferAndItsToastForTooFewCoins) {
+  const RunResult run = Storypick(std::string("--data ") + STORYPICK_DATA_DIR + " --scene Game --prefs " + scratch.path() + "/prefs.db",
+                                  "answer wrong\npress OnBtnWatchVideoClick\nquit\n", scratch);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run, "  [ContinueDialog/BtnSkip] ReviveDialog.OnBtnSkipClick\n"));
+  EXPECT_TRUE(Has(run, "  ContinueDialog/BtnSkip/Label: No, thanks\n")) << "the dialog's labels, set when it started";
+  EXPECT_TRUE(Has(run, " toast \"No enough coins, Get some coins \"\n"));
+}
+
 }  // namespace
 }  // namespace sp::test
