@@ -9,11 +9,13 @@
 #include "platform/timeline/TimelinePlayer.h"
 #include "startup/UnityRemoteConfig.h"
 #include "ui/MainMenu.h"
+#include "ui/VictoryDialog.h"
 
 namespace sp {
 namespace {
 constexpr double kMaxSecondsPerLevel = 600;
 constexpr double kMaxLaunchSeconds = 60;
+constexpr double kMaxRevealSeconds = 60;
 
 const char* kAnswerTarget[] = {"", "OnOptBtn1Click", "OnOptBtn2Click"};
 
@@ -27,21 +29,46 @@ void Answer(ScriptRunner& runner, bool right) {
   runner.Press(kAnswerTarget[button]);
 }
 
+// The level's story stands still: at a question or at its end. While it plays there is nothing to
+// answer or press, which spares a look for the dialogs in every frame of the story.
+bool StoryPaused() {
+  const GameManager* game = GameManager::instance.get();
+  const TimelinePlayer* timeline = game ? game->currentTimelinePlayer.get() : nullptr;
+  return timeline && timeline->paused();
+}
+
 // A question waits: the option panel is shown and the level's timeline paused on it.
 bool Asking() {
   GameManager* game = GameManager::instance.get();
   if (!game) return false;
   const OptionController* panel = game->optionController.get();
-  const TimelinePlayer* timeline = game->currentTimelinePlayer.get();
-  return panel && panel->gameObject().activeInHierarchy() && timeline && timeline->paused();
+  return panel && panel->gameObject().activeInHierarchy() && StoryPaused();
 }
 
-// The victory dialog stands in the scene.
-bool Won(Engine& engine) {
+// The victory dialog standing in the scene, or null.
+VictoryDialog* OpenVictoryDialog(Engine& engine) {
   const MenuManager* menu = MenuManager::instance.get();
-  if (!menu || !menu->gameClearPanel) return false;
+  if (!menu || !menu->gameClearPanel) return nullptr;
   const auto& prototype = menu->gameClearPanel->prototype;
-  return prototype && !prototype->roots().empty() && engine.Find(prototype->roots().front()->name()) != nullptr;
+  if (!prototype || prototype->roots().empty()) return nullptr;
+  GameObject* dialog = engine.Find(prototype->roots().front()->name());
+  return dialog ? dialog->GetComponent<VictoryDialog>() : nullptr;
+}
+
+// The victory dialog's next button, pressed as the player presses it: once its reveal has made it
+// tappable, then on until the dialog has gone with its scene.
+void PressNextLevel(ScriptRunner& runner, VictoryDialog& dialog) {
+  const Ref<GameObject> shown = RefTo(&dialog.gameObject());
+  const Ref<Button> next = dialog.btnPlayNextLevel;
+  const auto tappable = [&] {
+    const Button* b = next.get();
+    return b && b->Tappable();
+  };
+  if (!runner.RunUntil(tappable, kMaxRevealSeconds))
+    throw CommandFailed("autoplay: the victory dialog's next button did not become tappable within 60 s");
+  runner.Tap(next.get()->gameObject().Path());
+  if (!runner.RunUntil([&] { return !shown.get(); }, kMaxRevealSeconds))
+    throw CommandFailed("autoplay: the victory dialog stayed open after its next button");
 }
 }  // namespace
 
@@ -64,20 +91,24 @@ void Autoplay(ScriptRunner& runner, int levels) {
   // From the home screen, on as the player goes: Play starts the highest unlocked level.
   if (MainMenu::instance.get()) runner.Press("OnButtonPlayClick");
   const auto atEnd = [&] { return engine.activeSceneName() == "End"; };
-  for (int played = 0;;) {
-    const bool ended = runner.RunUntil([&] { return Asking() || Won(engine) || atEnd(); }, kMaxSecondsPerLevel);
+  for (int won = 0;;) {
+    VictoryDialog* victory = nullptr;
+    const bool ended = runner.RunUntil(
+        [&] {
+          if (atEnd()) return true;
+          if (!StoryPaused()) return false;
+          victory = OpenVictoryDialog(engine);
+          return victory || Asking();
+        },
+        kMaxSecondsPerLevel);
     if (!ended) throw CommandFailed("autoplay: the level neither asked nor ended within 600 s");
-    if (atEnd()) return;  // every level was won before: the end screen stands in for a level
-    if (!Won(engine)) {
+    if (atEnd()) return;  // after the last level, or every level was won before
+    if (!victory) {
       Answer(runner, true);
       continue;
     }
-    ++played;
-    LevelManager* level = LevelManager::instance.get();
-    if ((levels > 0 && played >= levels) || !level || !level->HasNextLevel()) return;
-    // On as the victory dialog's next-level button goes.
-    level->PlayNextLevel();
-    runner.RunFrames(1);
+    if (levels > 0 && ++won >= levels) return;
+    PressNextLevel(runner, *victory);
   }
 }
 

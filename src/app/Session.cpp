@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,7 +79,7 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
     s->engine_->AddTemplateCheck("level/", CheckLevelTemplate);
     s->engine_->AddTemplateCheck("dialogs/", CheckDialogTemplate);
     s->engine_->ValidateData();
-    InstallLocalisation(*s->engine_, textkey::All());
+    InstallLocalisation(*s->engine_, textkey::All(), TemplateSource::LoadedTemplates);
   } catch (const DataError& e) {
     throw StartupError(e.what());
   }
@@ -95,11 +97,17 @@ std::unique_ptr<Session> Session::Open(const CommandLine& cl) {
 
 namespace {
 // At most one byte past the script's bound: enough for the parser to say where it is too long.
+// Read in chunks, so a short script does not pay for a buffer of the whole bound.
 std::string ReadBounded(std::istream& in, const std::string& what) {
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  std::string text;
+  std::array<char, 16 * 1024> chunk;
+  while (text.size() <= kMaxScriptBytes) {
+    const size_t wanted = std::min(chunk.size(), kMaxScriptBytes + 1 - text.size());
+    in.read(chunk.data(), static_cast<std::streamsize>(wanted));
+    text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+    if (!in) break;
+  }
   if (in.bad()) throw StartupError(what + " cannot be read");
-  text.resize(static_cast<size_t>(in.gcount()));
   return text;
 }
 

@@ -1,42 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/RunStorypick.h"
 
 namespace sp::test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // examples/dialogs.txt through the executable: the continue, game-over and victory dialogs on
 // level 1, pressed as a player presses them.
 class DialogsScript : public ::testing::Test {
  protected:
   void SetUp() override {
-    run = Storypick(kArgs, ReadFile(std::string(STORYPICK_EXAMPLES_DIR) + "/dialogs.txt"), scratch);
+    run = Storypick(kArgs, ReadExample("dialogs.txt"), scratch);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     lines = run.Lines();
   }
-  // The first line holding `fragment` at or after `from`, or -1.
-  long Find(const std::string& fragment, long from = 0) const {
-    for (size_t i = static_cast<size_t>(std::max(0L, from)); i < lines.size(); ++i)
-      if (lines[i].find(fragment) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
-  int Count(const std::string& fragment) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(fragment) != std::string::npos;
-    return n;
-  }
-  // The time of line i ("t=3.700 f=222 ..." -> 3.7).
-  double TimeOf(long i) const { return std::stod(lines[static_cast<size_t>(i)].substr(2)); }
+  long Find(const std::string& fragment, long from = 0) const { return FindLine(lines, fragment, from); }
+  int Count(const std::string& fragment) const { return CountLines(lines, fragment); }
+  double TimeOf(long i) const { return TimeOfLine(lines[static_cast<size_t>(i)]); }
 
   const std::string kArgs = std::string("--headless --script - --data ") + STORYPICK_DATA_DIR + " --scene Game";
   TempDataDir scratch;
@@ -100,7 +80,7 @@ TEST_F(DialogsScript, TheVictoryButtonsAppearThreeSecondsOnAndNextPlaysLevelTwo)
 }
 
 TEST_F(DialogsScript, TheSameScriptGivesTheSameTrace) {
-  const RunResult again = Storypick(kArgs, ReadFile(std::string(STORYPICK_EXAMPLES_DIR) + "/dialogs.txt"), scratch);
+  const RunResult again = Storypick(kArgs, ReadExample("dialogs.txt"), scratch);
   EXPECT_EQ(again.out, run.out);
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -38,5 +39,26 @@ std::string FirstErrorLine(const RunResult& run) {
       return line;
   return "";
 }
+
+std::string ReadExample(const std::string& name) {
+  std::ifstream in(std::string(STORYPICK_EXAMPLES_DIR) + "/" + name);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+long FindLine(const std::vector<std::string>& lines, const std::string& fragment, long from) {
+  for (size_t i = static_cast<size_t>(std::max(0L, from)); i < lines.size(); ++i)
+    if (lines[i].find(fragment) != std::string::npos) return static_cast<long>(i);
+  return -1;
+}
+
+int CountLines(const std::vector<std::string>& lines, const std::string& fragment) {
+  int n = 0;
+  for (const auto& l : lines) n += l.find(fragment) != std::string::npos;
+  return n;
+}
+
+double TimeOfLine(const std::string& line) { return std::stod(line.substr(2)); }
 
 }  // namespace sp::test

@@ -17,10 +17,14 @@ Language StartingLanguage(const PreferenceStore& prefs, const std::string& devic
   return LanguageNamed(deviceLanguage).value_or(Language::English);
 }
 
-void CheckFile(const std::string& file, DataKind kind, const LocalisationTable& table) {
-  for (const auto& use : UsedKeys(Resources::ReadJsonFile(file), kind, file))
+void CheckDocument(const Json& document, const std::string& file, DataKind kind, const LocalisationTable& table) {
+  for (const auto& use : UsedKeys(document, kind, file))
     if (!table.Has(use.key))
       throw DataError(file, use.path, "\"" + use.key + "\" is not in the localisation table " + table.file());
+}
+
+void CheckFile(const std::string& file, DataKind kind, const LocalisationTable& table) {
+  CheckDocument(Resources::ReadJsonFile(file), file, kind, table);
 }
 }  // namespace
 
@@ -63,19 +67,24 @@ std::string Localise(const Component& caller, const std::string& key) {
   return key;
 }
 
-void CheckUsedKeys(Engine& engine, const LocalisationTable& table, const std::vector<std::string>& codeKeys) {
+void CheckUsedKeys(Engine& engine, const LocalisationTable& table, const std::vector<std::string>& codeKeys,
+                   TemplateSource templates) {
   for (const auto& key : codeKeys)
     if (!table.Has(key))
       throw DataError(table.file(), "$." + LanguageName(Language::English) + "." + key, "missing; the game asks for it");
   for (const auto& scene : engine.buildList().scenes())
     CheckFile(engine.dataDir() + "/scenes/" + scene + ".json", DataKind::Scene, table);
-  for (const auto& path : engine.resources().TemplatePaths())
-    CheckFile(engine.dataDir() + "/resources/" + path + ".json", DataKind::Template, table);
+  for (const auto& path : engine.resources().TemplatePaths()) {
+    const std::string file = engine.dataDir() + "/resources/" + path + ".json";
+    const TemplatePtr loaded = templates == TemplateSource::LoadedTemplates ? engine.resources().LoadTemplate(path) : nullptr;
+    if (loaded) CheckDocument(loaded->root, loaded->file, DataKind::Template, table);
+    else CheckFile(file, DataKind::Template, table);
+  }
 }
 
-Localisation& InstallLocalisation(Engine& engine, const std::vector<std::string>& codeKeys) {
+Localisation& InstallLocalisation(Engine& engine, const std::vector<std::string>& codeKeys, TemplateSource templates) {
   auto table = LocalisationTable::Load(engine.dataDir() + "/localisation.json");
-  CheckUsedKeys(engine, table, codeKeys);
+  CheckUsedKeys(engine, table, codeKeys, templates);
   auto service = std::make_shared<Localisation>(std::move(table), engine.prefs(), engine.device().language);
   Localisation& ref = *service;
   engine.SetLocalisation(std::move(service));

@@ -51,8 +51,13 @@ std::string Localise(const Component& caller, const std::string& key);
 // The start-up check: loads <data>/localisation.json and checks it, with every key that the build
 // list's scenes and the templates use, and `codeKeys` (the keys the game's code asks for), then
 // starts the service and installs it in the engine. Throws DataError ("file: json-path: message").
-Localisation& InstallLocalisation(Engine& engine, const std::vector<std::string>& codeKeys = {});
+// After Engine::ValidateData the templates are loaded already: with LoadedTemplates the check reads
+// them from the engine's resources instead of parsing every file a second time at start-up.
+enum class TemplateSource { Files, LoadedTemplates };
+Localisation& InstallLocalisation(Engine& engine, const std::vector<std::string>& codeKeys = {},
+                                  TemplateSource templates = TemplateSource::Files);
 // The check alone: every key used by the data or by the code is in `table`.
-void CheckUsedKeys(Engine& engine, const LocalisationTable& table, const std::vector<std::string>& codeKeys);
+void CheckUsedKeys(Engine& engine, const LocalisationTable& table, const std::vector<std::string>& codeKeys,
+                   TemplateSource templates = TemplateSource::Files);
 
 }  // namespace sp

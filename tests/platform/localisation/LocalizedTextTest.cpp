@@ -4,6 +4,7 @@
 
 #include "platform/localisation/Localisation.h"
 #include "platform/localisation/TableFixtures.h"
+#include "platform/engine/Hooks.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
@@ -97,6 +98,13 @@ TEST(LocalizedText, WithoutServiceOrKeyShowsTheKeyAndSaysWhy) {
     EXPECT_EQ(world.engine().Find("T")->GetComponent<Text>()->text(), c.key) << c.name;
     EXPECT_TRUE(world.log->Contains(LogLevel::Error, c.error)) << c.name;
   }
+}
+
+// A localised label works on enable and on a language change only: it takes part in no stage of
+// the frame, and neither does the plain label it sets.
+TEST(LocalizedLabelCost, TakesNoPartInAnyFrameStage) {
+  EXPECT_EQ(HookMaskOf<LocalizedText>(), 0u);
+  EXPECT_EQ(HookMaskOf<Text>(), 0u);
 }
 
 }  // namespace

@@ -22,12 +22,13 @@ class StartupCheck : public ::testing::Test {
     world.data.Write("resources/level/Level1.json", R"({"name": "Level1", "components": [{"type": "TimelinePlayer",
       "captionTracks": [{"target": {"ref": "Caption", "component": "Text"}, "captions": [
         {"start": 0, "end": 60, "key": "hello"}, {"start": 60, "end": 120, "key": ")" + captionKey + R"("}]}]}],
-      "children": [{"name": "Caption", "components": [{"type": "Text"}]}]})");
+      "children": [{"name": "Caption", "id": "Caption", "components": [{"type": "Text"}]}]})");
   }
-  std::string Failure(const std::vector<std::string>& codeKeys = {}) {
+  std::string Failure(const std::vector<std::string>& codeKeys = {}, TemplateSource templates = TemplateSource::Files) {
     world.Open();
     try {
-      InstallLocalisation(world.engine(), codeKeys);
+      if (templates == TemplateSource::LoadedTemplates) world.engine().ValidateData();
+      InstallLocalisation(world.engine(), codeKeys, templates);
     } catch (const DataError& e) {
       return e.what();
     }
@@ -38,6 +39,7 @@ class StartupCheck : public ::testing::Test {
 
 TEST_F(StartupCheck, AcceptsDataWhoseKeysAreAllInTheTableAndInstallsTheService) {
   Write("bye", "cap_1");
+  EXPECT_EQ(Failure({"hello"}, TemplateSource::LoadedTemplates), "");
   EXPECT_EQ(Failure({"hello"}), "");
   ASSERT_NE(world.engine().localisation(), nullptr);
   EXPECT_EQ(*world.engine().localisation()->Find("cap_1"), "English:cap_1");
@@ -61,10 +63,12 @@ TEST_F(StartupCheck, RejectsKeysTheTableLacks) {
       {"a key the code asks for", "bye", "cap_1", {"hello", "claim"},
        d + "/localisation.json: $.English.claim: missing; the game asks for it"},
   };
-  for (const auto& c : cases) {
-    Write(c.label, c.caption);
-    EXPECT_EQ(Failure(c.codeKeys), c.message) << c.name;
-  }
+  // The templates read again from their files, or as the start-up has loaded them: the same answer.
+  for (const auto source : {TemplateSource::Files, TemplateSource::LoadedTemplates})
+    for (const auto& c : cases) {
+      Write(c.label, c.caption);
+      EXPECT_EQ(Failure(c.codeKeys, source), c.message) << c.name << (source == TemplateSource::Files ? " (files)" : " (loaded)");
+    }
 }
 
 TEST_F(StartupCheck, RejectsALocalisedLabelWithoutAText) {
