@@ -39,11 +39,10 @@ class Files {
     std::ofstream(dir_ / "point.json") << R"({"decimalSeparator": ".", "groupSeparator": ","})";
     std::ofstream(dir_ / "comma.json") << R"({"decimalSeparator": ",", "groupSeparator": "."})";
     // Every HTTP(S) request of a fuzzed launch (a picture address from the input) stays on this
-    // machine and is refused at once.
+    // machine: one to another host goes to a proxy that refuses at once.
     for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
       setenv(name, "http://127.0.0.1:1", 1);
-    unsetenv("no_proxy");
-    unsetenv("NO_PROXY");
+    for (const char* name : {"no_proxy", "NO_PROXY"}) setenv(name, "127.0.0.1,localhost", 1);
   }
   ~Files() {
     std::error_code ignored;
