@@ -108,6 +108,16 @@ TEST(AdRoads, EachRoadShowsOnlyWhatItsSettingsAllow) {
   const auto interstitials = lines(kRoads[1]);
   EXPECT_EQ(Count(interstitials, "Proirity Ad :  "), 3) << "A, U, A: the blocked opportunity asks nobody";
   EXPECT_EQ(Count(interstitials, "dialog show"), 0) << "four opportunities, the prompt is due at the fifth";
+  // The cooldown of 30 s restarts at each shown interstitial and blocks the decision inside it.
+  auto timeOf = [&](long i) { return std::stod(interstitials[static_cast<size_t>(i)].substr(2)); };
+  const long first = Find(interstitials, "Proirity Ad :  A");
+  const long blocked = Find(interstitials, " showads yes , False", first);
+  const long second = Find(interstitials, "Proirity Ad :  U", blocked);
+  const long third = Find(interstitials, "Proirity Ad :  A", second);
+  ASSERT_TRUE(first >= 0 && blocked > first && second > blocked && third > second);
+  EXPECT_LT(timeOf(blocked) - timeOf(first), 30);
+  EXPECT_GE(timeOf(second) - timeOf(first), 30);
+  EXPECT_GE(timeOf(third) - timeOf(second), 30);
   const auto rate = lines(kRoads[2]);
   EXPECT_EQ(Count(rate, "dialog show"), 1);
   EXPECT_EQ(Count(rate, "call OrvAds.CallMyAds"), 5);
