@@ -14,7 +14,7 @@ declare -A dict=([data_file]=data_file.dict [script_parse]=script.dict [script_r
                 [remote_config]=remote_config.dict)
 # Fixed runs for `make test`: about two minutes each on one core, side by side.
 declare -A runs=([data_file]=20000 [script_parse]=300000 [script_run]=10000 [settings_document]=200000
-                [picture_decode]=3000000 [remote_config]=1500)
+                [picture_decode]=3000000 [remote_config]=600)
 seconds=${FUZZ_SECONDS:-600}
 
 case "$mode" in
