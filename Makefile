@@ -37,7 +37,7 @@ test-tsan: setup
 # libFuzzer targets (clang, AddressSanitizer + UndefinedBehaviorSanitizer) in their own build.
 fuzz-build: setup
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTORYPICK_FUZZ=ON -DSTORYPICK_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_data_file fuzz_script_parse fuzz_script_run fuzz_settings_document fuzz_picture_decode
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_data_file fuzz_script_parse fuzz_script_run fuzz_settings_document fuzz_picture_decode fuzz_remote_config
 
 test-fuzz: fuzz-build
 	bash scripts/fuzz.sh test

@@ -5,6 +5,7 @@
 
 #include "DataFileEntry.h"
 #include "PictureDecodeEntry.h"
+#include "RemoteConfigEntry.h"
 #include "ScriptParseEntry.h"
 #include "ScriptRunEntry.h"
 #include "SettingsDocumentEntry.h"

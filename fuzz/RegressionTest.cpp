@@ -15,6 +15,7 @@
 
 #include "DataFileEntry.h"
 #include "PictureDecodeEntry.h"
+#include "RemoteConfigEntry.h"
 #include "ScriptParseEntry.h"
 #include "ScriptRunEntry.h"
 #include "SettingsDocumentEntry.h"
@@ -32,6 +33,7 @@ const std::map<std::string, Entry>& Entries() {
       {"script_run", RunScriptText},
       {"settings_document", ReadSettingsDocument},
       {"picture_decode", DecodePictureBytes},
+      {"remote_config", LaunchWithRemoteConfig},
   };
   return entries;
 }

@@ -8,12 +8,13 @@ set -uo pipefail
 mode=${1:-test}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-targets=(data_file script_parse script_run settings_document picture_decode)
+targets=(data_file script_parse script_run settings_document picture_decode remote_config)
 declare -A dict=([data_file]=data_file.dict [script_parse]=script.dict [script_run]=script.dict
-                [settings_document]=settings_document.dict [picture_decode]=picture.dict)
+                [settings_document]=settings_document.dict [picture_decode]=picture.dict
+                [remote_config]=remote_config.dict)
 # Fixed runs for `make test`: about two minutes each on one core, side by side.
 declare -A runs=([data_file]=20000 [script_parse]=300000 [script_run]=10000 [settings_document]=200000
-                [picture_decode]=3000000)
+                [picture_decode]=3000000 [remote_config]=600)
 seconds=${FUZZ_SECONDS:-600}
 
 case "$mode" in
@@ -36,6 +37,7 @@ seed_dirs() {
   case "$1" in
     data_file) echo "$seeds/data_file" ;;
     settings_document) echo "$seeds/settings" ;;
+    remote_config) echo "$seeds/settings" ;;  # with the bundled configuration; variants in fuzz/corpus/remote/
     picture_decode) ;;
     *) echo "$seeds/script" ;;
   esac
