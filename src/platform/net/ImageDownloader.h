@@ -54,7 +54,7 @@ class ImageDownloader : public EngineService {
 
  private:
   void Finish(const std::string& url, const HttpResponse& response, Async<ImageDownload> operation);
-  // Ends `operation` in the next frame, having brought nothing, with `why` traced after `what`.
+  // Ends `operation` in the next frame, having brought nothing because of `why`; traces `what`.
   void EndWithNothing(Async<ImageDownload> operation, std::string what, std::string why);
 
   Engine& engine_;
