@@ -13,6 +13,7 @@
 #include "level/LevelTemplateWalker.h"
 #include "platform/cloud/CloudPlatform.h"
 #include "platform/localisation/Localisation.h"
+#include "platform/net/ImageDownloader.h"
 #include "platform/net/Network.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -32,6 +33,21 @@ std::string DefaultPrefsPath() {
 
 namespace {
 
+// A configuration read from this machine: none given (the kept or bundled one), a file path or a
+// file address. Anything with another scheme comes from elsewhere.
+bool IsLocalConfiguration(const std::string& endpoint) {
+  return endpoint.empty() || endpoint.find("://") == std::string::npos || IsFileUrl(endpoint);
+}
+
+// A configuration from this machine may name a picture the game ships, by a file address inside
+// the data folder ("file:pictures/menu-ad.png" is read from there); one from a server never reads
+// a local file.
+void AllowShippedPictures(Engine& engine, const std::string& endpoint) {
+  ImageDownloadOptions& options = ImageDownloader::Of(engine).options;
+  options.allowFile = IsLocalConfiguration(endpoint);
+  options.fileRoot = options.allowFile ? engine.dataDir() : std::string();
+}
+
 // The remote configuration of this run: its endpoint from the command line (none: the kept or
 // bundled configuration is served), kept beside the preferences file when the run has one.
 void ConfigureCloud(Engine& engine, const CommandLine& cl) {
@@ -39,6 +55,7 @@ void ConfigureCloud(Engine& engine, const CommandLine& cl) {
   if (cl.remoteConfig) settings.endpoint = *cl.remoteConfig;
   if (cl.prefsFile) settings.cachePath = DesktopRemoteConfig::CachePathBeside(*cl.prefsFile);
   else if (!cl.headless) settings.cachePath = DesktopRemoteConfig::CachePathBeside(DefaultPrefsPath());
+  AllowShippedPictures(engine, settings.endpoint);
   CloudPlatform::Of(engine).Configure({}, std::move(settings));
   // A script's run repeats exactly: every response arrives in the frame after its request.
   if (cl.headless) Network::Of(engine).WaitForResponsesEachFrame();

@@ -37,8 +37,6 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 long Milliseconds(double seconds) { return seconds > 0 ? static_cast<long>(seconds * 1000 + 0.5) : 1; }
 
-bool IsFileUrl(const std::string& url) { return url.size() >= 5 && strncasecmp(url.c_str(), "file:", 5) == 0; }
-
 HttpResponse Failure(std::string error) {
   HttpResponse r;
   r.networkError = true;
@@ -122,7 +120,8 @@ void HttpClient::Hand(Job job, HttpResponse response) {
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {
   if (cancel_) return Failure("request cancelled");
-  const bool file = IsFileUrl(request.url);
+  const std::string& address = request.readUrl.empty() ? request.url : request.readUrl;
+  const bool file = IsFileUrl(address);
   if (file && !request.allowFile) return Failure("file addresses are not allowed for this request");
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) return Failure("cannot start a request");
@@ -130,7 +129,7 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
   sink.maxBytes = request.maxBodyBytes;
   char errorText[CURL_ERROR_SIZE] = {};
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(c, CURLOPT_URL, address.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, request.allowFile ? "http,https,file" : "http,https");
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
@@ -157,6 +156,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
   response.body = std::move(sink.body);
   return response;
 }
+
+bool IsFileUrl(const std::string& url) { return url.size() >= 5 && strncasecmp(url.c_str(), "file:", 5) == 0; }
 
 std::string FileUrl(const std::string& path) {
   static const char* hex = "0123456789ABCDEF";

@@ -23,6 +23,9 @@ struct HttpRequest {
   // file:// addresses too, for local sources that the app configured itself. Redirects never
   // lead to a file.
   bool allowFile = false;
+  // The address read in place of `url`, when the caller resolved it (a file address made into its
+  // file's absolute address); `url` is what the trace shows. Empty: `url` is read.
+  std::string readUrl;
 };
 
 struct HttpResponse {
@@ -88,6 +91,8 @@ class HttpClient {
   std::thread worker_;
 };
 
+// A "file:" address, in any case.
+bool IsFileUrl(const std::string& url);
 // A file:// address for a local path (made absolute, unsafe bytes percent-encoded).
 std::string FileUrl(const std::string& path);
 

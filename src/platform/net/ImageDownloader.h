@@ -16,8 +16,12 @@ struct ImageDownloadOptions {
   double connectTimeoutSeconds = 5;
   double totalTimeoutSeconds = 15;
   size_t maxBodyBytes = 8 << 20;
-  // file:// addresses: only for pictures the app ships itself, never for remote settings' ones.
+  // file addresses: only for pictures the app ships itself, never for remote settings' ones.
   bool allowFile = false;
+  // With `allowFile`: the folder a file address must lie inside once its links are resolved (a
+  // path that leaves it, by "../" or a link, is refused), and the folder a relative file address
+  // ("file:pictures/promo.png") is read from. Empty: any local file, and no relative addresses.
+  std::string fileRoot;
 };
 
 struct ImageDownload {
@@ -35,8 +39,9 @@ struct ImageDownload {
 // frames (`ImageDownload d = co_await ImageDownloader::Of(engine).Download(url)`); its completion
 // runs on the main thread in a later frame. The request goes through the app's one HTTP client,
 // which traces it as `net` (address, outcome, status, size); a body that came adds
-// "image <url> texture <w>x<h>" or "image <url> no texture \"<why>\"", and no address
-// "image (no address) no request".
+// "image <url> texture <w>x<h>" or "image <url> no texture \"<why>\"", no address
+// "image (no address) no request", and a file address it may not read (logged at error level too)
+// "image <url> refused \"<why>\"": both bring nothing and send no request.
 class ImageDownloader : public EngineService {
  public:
   explicit ImageDownloader(Engine& engine);
@@ -49,9 +54,17 @@ class ImageDownloader : public EngineService {
 
  private:
   void Finish(const std::string& url, const HttpResponse& response, Async<ImageDownload> operation);
+  // Ends `operation` in the next frame, having brought nothing because of `why`; traces `what`.
+  void EndWithNothing(Async<ImageDownload> operation, std::string what, std::string why);
 
   Engine& engine_;
 };
+
+// The local file a file address names, made absolute against `root` when relative, with its links
+// resolved; or, in `why`, the reason it may not be read (another host, a relative address without a
+// root, a path outside a non-empty `root`). Addresses: "file:///abs/path",
+// "file://localhost/abs/path", "file:/abs/path", "file:relative/path" (percent-encoding decoded).
+std::optional<std::string> ResolveFileAddress(const std::string& url, const std::string& root, std::string& why);
 
 // The texture's name for a picture from `url`: the last part of its path ("promo.png"), or the
 // whole address when that is empty.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <thread>
 
@@ -127,6 +128,110 @@ TEST_F(ImageDownloads, FileAddressesOnlyWhenTheAppAllowsThem) {
   const ImageDownload allowed = Await(downloader().Download(url));
   ASSERT_TRUE(allowed.texture) << allowed.error << allowed.decodeError;
   EXPECT_EQ(allowed.texture->width, 2);
+}
+
+// The pictures the game ships: with a folder set, a file address is read only from inside it, its
+// links resolved, and a relative one is read from there.
+class LocalPictures : public ImageDownloads {
+ protected:
+  void SetUp() override {
+    ImageDownloads::SetUp();
+    namespace fs = std::filesystem;
+    top = world.data.path();
+    root = top + "/shipped";
+    world.data.Write("shipped/pictures/promo.png", PngBytes(3, 2));
+    world.data.Write("outside.png", PngBytes(5, 5));
+    fs::create_symlink(top + "/outside.png", root + "/pictures/link.png");
+    fs::create_directory_symlink(top, root + "/up");
+    downloader().options.allowFile = true;
+    downloader().options.fileRoot = root;
+  }
+  // "{root}" and "{top}" stand for the folder and the one that holds it.
+  std::string Address(std::string pattern) const {
+    for (const auto& [mark, path] : {std::pair{std::string("{root}"), root}, std::pair{std::string("{top}"), top}})
+      for (size_t at; (at = pattern.find(mark)) != std::string::npos;) pattern.replace(at, mark.size(), path);
+    return pattern;
+  }
+  std::string top;
+  std::string root;
+};
+
+struct FileRoad {
+  const char* name;
+  const char* address;
+  const char* refusal;  // why it is refused; null: the picture inside is read
+};
+
+void PrintTo(const FileRoad& r, std::ostream* os) { *os << r.name; }
+
+class LocalPictureRoads : public LocalPictures, public ::testing::WithParamInterface<FileRoad> {};
+
+TEST_P(LocalPictureRoads, ReadOnlyFromInsideTheFolder) {
+  const FileRoad& road = GetParam();
+  const std::string url = Address(road.address);
+  const ImageDownload d = Await(downloader().Download(url));
+  if (!road.refusal) {
+    ASSERT_TRUE(d.texture) << d.error << d.decodeError;
+    EXPECT_EQ(d.texture->width, 3);
+    EXPECT_EQ(d.texture->name, PictureName(url));
+    // The trace shows the address as the configuration gave it, not the file it resolved to.
+    const auto net = world.TraceOf("net");
+    ASSERT_EQ(net.size(), 3u);
+    EXPECT_EQ(net[0], "get " + url);
+    EXPECT_EQ(net[2], "image " + url + " texture 3x2");
+    return;
+  }
+  EXPECT_TRUE(d.noData);
+  EXPECT_FALSE(d.texture);
+  EXPECT_EQ(d.error, road.refusal);
+  EXPECT_EQ(world.TraceOf("net"), (std::vector<std::string>{"image " + url + " refused \"" + road.refusal + "\""}))
+      << "nothing is requested";
+  EXPECT_EQ(world.log->Count(LogLevel::Error, "ImageDownloader: refused " + url + ": " + road.refusal), 1);
+}
+
+constexpr const char* kOutside = "the file lies outside the folder of local pictures";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalPictureRoads,
+    ::testing::Values(FileRoad{"Relative", "file:pictures/promo.png", nullptr},
+                      FileRoad{"Absolute", "file://{root}/pictures/promo.png", nullptr},
+                      FileRoad{"Localhost", "file://localhost{root}/pictures/promo.png", nullptr},
+                      FileRoad{"OneSlash", "file:{root}/pictures/promo.png", nullptr},
+                      FileRoad{"PercentEncoded", "file:pictures/%70romo.png?v=2", nullptr},
+                      FileRoad{"UpAndBackIn", "file:pictures/../pictures/promo.png", nullptr},
+                      FileRoad{"UpAndOut", "file:../outside.png", kOutside},
+                      FileRoad{"EncodedUpAndOut", "file:pictures/%2e%2e/%2E%2E/outside.png", kOutside},
+                      FileRoad{"AbsoluteOutside", "file://{top}/outside.png", kOutside},
+                      FileRoad{"AbsoluteUpAndOut", "file://{root}/../outside.png", kOutside},
+                      FileRoad{"AFileLinkOut", "file:pictures/link.png", kOutside},
+                      FileRoad{"AFolderLinkOut", "file:up/outside.png", kOutside},
+                      FileRoad{"TheFolderItself", "file:.", kOutside},
+                      FileRoad{"AnotherHost", "file://example.org/pictures/promo.png", "a file address names no other host"},
+                      FileRoad{"AnEncodedNul", "file:pictures/promo.png%00.txt", "not a file's address"},
+                      FileRoad{"ABrokenEscape", "file:pictures/promo.png%4", "not a file's address"},
+                      FileRoad{"NoPath", "file://", "not a file's address"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalPictures, AMissingPictureInsideIsAFailedRead) {
+  const std::string url = "file:pictures/gone.png";
+  const ImageDownload d = Await(downloader().Download(url));
+  EXPECT_TRUE(d.noData);
+  EXPECT_FALSE(d.texture);
+  const auto net = world.TraceOf("net");
+  ASSERT_EQ(net.size(), 2u);
+  EXPECT_EQ(net[0], "get " + url);
+  EXPECT_EQ(net[1].rfind("failed " + url + " \"", 0), 0u) << net[1];
+}
+
+TEST_F(LocalPictures, ARelativeAddressNeedsAFolderAndFileAddressesNeedTheirSwitch) {
+  downloader().options.fileRoot.clear();
+  const ImageDownload relative = Await(downloader().Download("file:pictures/promo.png"));
+  EXPECT_EQ(relative.error, "a relative file address with no folder to read it from");
+  downloader().options.allowFile = false;
+  downloader().options.fileRoot = root;
+  const ImageDownload off = Await(downloader().Download("file:pictures/promo.png"));
+  EXPECT_TRUE(off.noData);
+  EXPECT_EQ(off.error, "file addresses are not allowed for this request");
 }
 
 TEST_F(ImageDownloads, AClosedPortIsNoData) {
