@@ -130,6 +130,10 @@ void OrvAds::ShowRatePrompt() {
 
 // ---------------------------------------------------------------- deferred start-up
 
+void OrvAds::HideLogo() {
+  if (GameObject* shown = logo.get()) shown->SetActive(false);
+}
+
 void OrvAds::StartIntilizeAds() { Invoke("CallAfterLoad", kStartUpDelay); }
 
 void OrvAds::CallAfterLoad() {

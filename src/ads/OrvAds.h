@@ -43,6 +43,8 @@ class OrvAds : public Component {
   void CallMyAds();
   // Schedules the deferred start-up six seconds on; the start-up calls it once the settings are in.
   void StartIntilizeAds();
+  // Takes the start-up logo off the screen; a logo the scene did not set is skipped.
+  void HideLogo();
   // Asks the network whose turn it is for a rewarded video granting `R_type`.
   void ShowReward_order(RewardType_enum R_type);
   // Requests the banners that the settings switch on.

@@ -13,9 +13,7 @@ namespace sp {
 namespace {
 
 void HideStartupLogo(const Component& caller) {
-  With(caller, OrvAds::mee, [](OrvAds& ads) {
-    if (GameObject* logo = ads.logo.get()) logo->SetActive(false);
-  });
+  With(caller, OrvAds::mee, [](OrvAds& ads) { ads.HideLogo(); });
 }
 
 }  // namespace

@@ -21,12 +21,7 @@ void SetRemainingCooldown(Component& caller, float seconds) {
 
 void HideStartupLogo(Component& caller) {
   TraceHandOver(caller, "OrvAds.logo hide");
-  With(caller, OrvAds::mee, [&](OrvAds& ads) {
-    if (GameObject* logo = ads.logo.get())
-      logo->SetActive(false);
-    else
-      caller.engine().log().Error("OrvAds.logo is not set; the start-up logo stays");
-  });
+  With(caller, OrvAds::mee, [](OrvAds& ads) { ads.HideLogo(); });
 }
 
 void StartAds(Component& caller) {
